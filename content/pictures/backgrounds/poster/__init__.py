@@ -1,0 +1,1 @@
+"""The drawing kit that all the cities share."""
