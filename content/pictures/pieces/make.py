@@ -4,14 +4,17 @@
 from pathlib import Path
 
 import glyphs
+import logo
+import passport
 import shop
+import stamps
 import toys
 
 IMAGES = Path(__file__).resolve().parents[3] / "assets" / "Images"
 
 
 def main():
-    for family in (glyphs, toys, shop):
+    for family in (glyphs, toys, shop, logo, passport, stamps):
         for name, picture in family.pictures().items():
             target = IMAGES / f"{name}.svg"
             target.parent.mkdir(parents=True, exist_ok=True)

@@ -42,8 +42,14 @@ def document(parts, width=128, height=None):
     body = flatten(parts)
     used = sorted(set(re.findall(r"url\(#(\w+)\)", body)))
     defs = element("defs", "".join(_gradients[name] for name in used)) if used else ""
-    return element("svg", defs + body, xmlns="http://www.w3.org/2000/svg", width=width,
-                   height=height, viewBox=f"0 0 {width} {height}")
+    return element(
+        "svg",
+        defs + body,
+        xmlns="http://www.w3.org/2000/svg",
+        width=width,
+        height=height,
+        viewBox=f"0 0 {width} {height}",
+    )
 
 
 def group(*parts, **attributes):
@@ -75,8 +81,15 @@ def holed(d, fill=None, **more):
 
 
 def line(d, colour, width, fill="none", **more):
-    return path(d, fill, stroke=colour, stroke_width=width, stroke_linecap="round",
-                stroke_linejoin="round", **more)
+    return path(
+        d,
+        fill,
+        stroke=colour,
+        stroke_width=width,
+        stroke_linecap="round",
+        stroke_linejoin="round",
+        **more,
+    )
 
 
 def circle(x, y, r, fill=None, **more):
@@ -120,8 +133,14 @@ def rounded_d(points, r):
         return pair([a + (b - a) * share for a, b in zip(corner, other)])
 
     corners = zip(points[-1:] + points[:-1], points, points[1:] + points[:1])
-    return "M" + "L".join(f"{towards(corner, before)}Q{pair(corner)} {towards(corner, after)}"
-                          for before, corner, after in corners) + "Z"
+    return (
+        "M"
+        + "L".join(
+            f"{towards(corner, before)}Q{pair(corner)} {towards(corner, after)}"
+            for before, corner, after in corners
+        )
+        + "Z"
+    )
 
 
 def circle_d(x, y, r, ry=None):
@@ -144,9 +163,14 @@ def star_d(x, y, r):
 
 def twinkle_d(x, y, r):
     """A four-pointed glint."""
-    return f"M{pair((x, y - r))}" + "".join(
-        f"Q{pair(polar(x, y, r * 0.12, angle - 45))} {pair(polar(x, y, r, angle))}"
-        for angle in (90, 180, 270, 360)) + "Z"
+    return (
+        f"M{pair((x, y - r))}"
+        + "".join(
+            f"Q{pair(polar(x, y, r * 0.12, angle - 45))} {pair(polar(x, y, r, angle))}"
+            for angle in (90, 180, 270, 360)
+        )
+        + "Z"
+    )
 
 
 def perforated_d(x, y, width, height, pitch, bite):
@@ -158,15 +182,17 @@ def perforated_d(x, y, width, height, pitch, bite):
         holes = round(length / pitch)
         for i in range(holes):
             middle = (i + 0.5) * length / holes
-            enter, leave = ([a + (b - a) * along / length for a, b in zip(start, end)]
-                            for along in (middle - bite, middle + bite))
+            enter, leave = (
+                [a + (b - a) * along / length for a, b in zip(start, end)]
+                for along in (middle - bite, middle + bite)
+            )
             d += f"L{pair(enter)}A{pair((bite, bite))} 0 0 0 {pair(leave)}"
         d += f"L{pair(end)}"
     return d + "Z"
 
 
 def mix(colour, other, share):
-    channels = [(int(colour[i:i + 2], 16), int(other[i:i + 2], 16)) for i in (1, 3, 5)]
+    channels = [(int(colour[i : i + 2], 16), int(other[i : i + 2], 16)) for i in (1, 3, 5)]
     return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in channels)
 
 
@@ -179,8 +205,10 @@ def darker(colour, share=0.25):
 
 
 def _gradient(tag, stops, **geometry):
-    body = "".join(element("stop", offset=offset, stop_color=colour, stop_opacity=opacity)
-                   for offset, colour, opacity in stops)
+    body = "".join(
+        element("stop", offset=offset, stop_color=colour, stop_opacity=opacity)
+        for offset, colour, opacity in stops
+    )
     name = f"g{zlib.crc32((tag + body + repr(geometry)).encode()):08x}"
     _gradients[name] = element(tag, body, id=name, **geometry)
     return f"url(#{name})"
