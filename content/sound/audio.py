@@ -67,6 +67,13 @@ def wrapped(samples, length):
     return loop
 
 
+def join_step(samples):
+    """The jump from a loop's last frame to its first, as a share of the largest step close by."""
+    near = frames(0.02)
+    steps = np.abs(np.diff(np.concatenate((samples[-near:], samples[:near])), axis=0)).max(axis=1)
+    return steps[near - 1] / np.delete(steps, near - 1).max()
+
+
 def write_wav(path, samples):
     if peak(samples) > -1:
         raise ValueError(f"{path.name} peaks at {peak(samples):.1f} dB")
