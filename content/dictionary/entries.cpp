@@ -82,6 +82,10 @@ Senses inReadingOrder(Senses senses, const QStringList& firstIds)
     std::ranges::stable_sort(senses, {}, [](const Sense& sense) {
         return std::pair(keyOf(sense.spelling) != upperCased(sense.spelling), sense.number);
     });
+    // "Dikme işi" (the act of sewing) only spells out the suffix, so any real definition goes before it.
+    static const QRegularExpression bareAction(R"(^\S+ (işi|eylemi)( (veya|ya da) (biçimi|durumu))?$)");
+    std::ranges::stable_partition(
+        senses, [](const Sense& sense) { return !bareAction.match(sense.definition).hasMatch(); });
     // "Bu ağacın meyvesi" (this tree's fruit) makes no sense until the tree has been described.
     bringToFront(senses, [](const Sense& sense) { return !sense.definition.startsWith("Bu "); });
     for (auto id = firstIds.rbegin(); id != firstIds.rend(); ++id)
