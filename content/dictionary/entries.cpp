@@ -102,8 +102,6 @@ QString tidied(QString text, const Edits& edits)
         {QRegularExpression("([,;])(?=\\p{L})"), "\\1 "},
         {QRegularExpression("[,;: ]+$"), ""},
         {QRegularExpression("(?<![.?!])$"), "."},
-        // The panel starts a new paragraph at any digit that follows an ordinary space.
-        {QRegularExpression(" (?=\\d)"), "\u00a0"},
     };
     text = text.simplified();
     for (const auto& [wrong, right] : edits.corrections)
@@ -115,8 +113,10 @@ QString tidied(QString text, const Edits& edits)
 
 QString numbered(QStringList definitions)
 {
+    // The panel starts a new paragraph at any digit that follows an ordinary space.
+    static const QRegularExpression spaceBeforeDigit(" (?=\\d)");
     for (qsizetype i = 0; i < definitions.size(); ++i)
-        definitions[i].prepend(QString::number(i + 1) + ". ");
+        definitions[i].prepend(QString::number(i + 1) + ". ").replace(spaceBeforeDigit, "\u00a0");
     return definitions.join("<br> ");
 }
 
