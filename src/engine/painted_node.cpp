@@ -1,0 +1,63 @@
+#include "engine/painted_node.h"
+
+#include "engine/stage.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+PaintedNode::PaintedNode(QQuickItem* parent) : Node(parent)
+{
+    setFlag(ItemHasContents);
+    connect(this, &Node::colorChanged, this, &QQuickItem::update);
+}
+
+QSize PaintedNode::pixelSize() const
+{
+    return (paintedArea().size() * Stage::pixelScale(this)).toSize();
+}
+
+QImage PaintedNode::paintImage(QSize pixels, const std::function<void(QPainter&)>& paint) const
+{
+    const QRectF area = paintedArea();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
+    painter.translate(-area.topLeft());
+    paint(painter);
+    return image;
+}
+
+void PaintedNode::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    Node::itemChange(change, data);
+    if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged ||
+        (change == ItemSceneChange && data.window))
+        repaint();
+}
+
+void PaintedNode::geometryChange(const QRectF& now, const QRectF& before)
+{
+    Node::geometryChange(now, before);
+    if (now.size() != before.size())
+        repaint();
+}
+
+QSGNode* PaintedNode::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    delete old;
+    const QSize pixels = pixelSize();
+    const QImage image = isVisible() && !pixels.isEmpty() ? render(pixels) : QImage();
+    if (image.isNull())
+        return nullptr;
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setOwnsTexture(true);
+    node->setSourceRect(image.rect());
+    node->setRect(paintedArea());
+    node->setFiltering(QSGTexture::Linear);
+    return node;
+}
