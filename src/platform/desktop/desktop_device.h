@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/device.h"
+
+class Settings;
+
+class DesktopDevice : public Device {
+public:
+    explicit DesktopDevice(const Settings& settings) : m_settings(settings) {}
+
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    bool isInternetReachable() const override;
+    QString uniqueIdentifier() const override;
+
+    void openUrl(const QUrl& url) override;
+    /// Puts the text on the clipboard.
+    void shareText(const QString& text) override;
+
+    void quit() override;
+    void quitWithError(const QString& message) override;
+
+private:
+    const Settings& m_settings;
+};
+
+/// Writes "duveru-tirvalo: message" to the terminal.
+void printError(const QString& message);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/http_client.h"
+
+#include <QNetworkAccessManager>
+
+class DesktopHttpClient : public HttpClient {
+public:
+    std::future<HttpResponse> send(const HttpRequest& request) override;
+
+private:
+    /// Made at the first request, since making one is slow.
+    std::unique_ptr<QNetworkAccessManager> m_network;
+};

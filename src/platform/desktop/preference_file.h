@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/preferences.h"
+
+#include <QDir>
+#include <QJsonObject>
+
+/// The preference store as `preferences.json`, with the last good copy beside it.
+class PreferenceFile : public Preferences {
+public:
+    /// A damaged file is set aside, and the copy is read in its place.
+    explicit PreferenceFile(const QDir& folder);
+
+    bool hasKey(const QString& key) const override { return m_values.contains(key); }
+    int getInt(const QString& key, int fallback) const override { return m_values[key].toInt(fallback); }
+    double getFloat(const QString& key, double fallback) const override;
+    QString getString(const QString& key, const QString& fallback) const override;
+
+    void setInt(const QString& key, int value) override { m_values[key] = value; }
+    void setFloat(const QString& key, double value) override { m_values[key] = value; }
+    void setString(const QString& key, const QString& value) override { m_values[key] = value; }
+    void deleteKey(const QString& key) override { m_values.remove(key); }
+
+    bool save() override;
+
+private:
+    void recover(const QString& problem);
+
+    QString m_path;
+    QString m_copyPath;
+    QJsonObject m_values;
+    QJsonObject m_onDisk;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QString>
+
+/// The device's key-value store. A key of another type reads as the fallback.
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+
+    virtual bool hasKey(const QString& key) const = 0;
+    virtual int getInt(const QString& key, int fallback = 0) const = 0;
+    virtual double getFloat(const QString& key, double fallback = 0) const = 0;
+    virtual QString getString(const QString& key, const QString& fallback = {}) const = 0;
+
+    virtual void setInt(const QString& key, int value) = 0;
+    virtual void setFloat(const QString& key, double value) = 0;
+    virtual void setString(const QString& key, const QString& value) = 0;
+    virtual void deleteKey(const QString& key) = 0;
+
+    /// True when every write so far is on the disk. After a failure the next save tries again.
+    virtual bool save() = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/node.h"
+
+#include <QQmlEngine>
+
+/// The root of what a stand-in shows. It shields the game under it from the pointer.
+class SandboxView : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit SandboxView(QQuickItem* parent = nullptr);
+
+signals:
+    void chosen(const QString& choice);
+
+protected:
+    void mousePressEvent(QMouseEvent*) override {}
+    void wheelEvent(QWheelEvent*) override {}
+};
+
+/// A stand-in's question to the player.
+struct SandboxSheet {
+    struct Choice {
+        /// Also the name of its button.
+        QString id;
+        QString label;
+    };
+
+    QString title;
+    QString text;
+    QList<Choice> choices;
+};
+
+/// The layer above the game on which the stand-ins show themselves, as a vendor's own screens would.
+class SandboxScreen {
+public:
+    SandboxScreen(QQmlEngine& engine, QQuickItem& stage);
+
+    /// Shows one of this folder's QML files. Take it away with `destroyItem`.
+    SandboxView* show(const QString& name, const QVariantMap& properties = {});
+    /// Shows a sheet until one of its buttons is pressed.
+    void ask(const SandboxSheet& sheet, std::function<void(const QString& choice)> onChosen);
+
+private:
+    QQmlEngine& m_engine;
+    QQuickItem& m_stage;
+};
