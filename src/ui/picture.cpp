@@ -1,0 +1,110 @@
+#include "ui/picture.h"
+
+#include "engine/background_work.h"
+#include "platform/assets.h"
+#include "platform/platform.h"
+
+#include <QCache>
+#include <QPainter>
+
+#include <span>
+
+namespace {
+/// Icons and pieces are shown many times over, at a few sizes.
+QImage readSmallPicture(const PictureRequest& request)
+{
+    constexpr int cacheBytes = 6 << 20;
+    static QCache<QString, QImage> cache(cacheBytes);
+    const QString key = QString("%1 %2 %3 %4 %5")
+                            .arg(request.pixels.width())
+                            .arg(request.pixels.height())
+                            .arg(request.covers)
+                            .arg(request.focus)
+                            .arg(request.file);
+    if (const QImage* known = cache.object(key))
+        return *known;
+    QImage image = readPicture(request);
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+void multiply(QImage& image, QColor tint)
+{
+    const QRgb by = qPremultiply(tint.rgba());
+    for (int y = 0; y < image.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), size_t(image.width())))
+            pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255,
+                          qBlue(pixel) * qBlue(by) / 255, qAlpha(pixel) * qAlpha(by) / 255);
+    }
+}
+} // namespace
+
+Picture::Picture(QQuickItem* parent) : PaintedNode(parent)
+{
+    connect(this, &Picture::nameChanged, this, [this] {
+        setFile(name().isEmpty() ? QString() : platform().assets->find("Images/" + name()));
+        if (file().isEmpty() && !name().isEmpty())
+            qWarning("There is no picture \"%s\"", qPrintable(name()));
+    });
+    for (const auto changed : {&Picture::fileChanged, &Picture::coversChanged, &Picture::focusHeightChanged,
+                               &Picture::radiusChanged, &Picture::asynchronousChanged})
+        connect(this, changed, this, &Picture::repaint);
+}
+
+void Picture::repaint()
+{
+    if (!asynchronous())
+        update();
+    else if (!m_reading.isRunning())
+        m_reading = startRoutine(this, readInBackground());
+}
+
+PictureRequest Picture::request() const
+{
+    if (!isVisible() || file().isEmpty() || pixelSize().isEmpty())
+        return {};
+    return {file(), pixelSize(), covers(), focusHeight()};
+}
+
+Routine Picture::readInBackground()
+{
+    // Changes come several at a time; only the last is worth reading.
+    co_await nextFrame();
+    while (request() != m_imageRequest) {
+        const PictureRequest wanted = request();
+        QImage image;
+        if (!wanted.file.isEmpty()) {
+            auto reading = inBackground([wanted] { return readPicture(wanted); });
+            image = co_await std::move(reading);
+        }
+        m_image = image;
+        m_imageRequest = wanted;
+        update();
+    }
+    update();
+}
+
+QImage Picture::render(QSize)
+{
+    if (asynchronous())
+        return styled(m_image);
+    return file().isEmpty() ? QImage() : styled(readSmallPicture(request()));
+}
+
+QImage Picture::styled(QImage image) const
+{
+    if (image.isNull())
+        return image;
+    if (color().alpha() < 255)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (color() != Qt::white)
+        multiply(image, color());
+    if (radius() <= 0)
+        return image;
+    return paintImage(image.size(), [&](QPainter& painter) {
+        QBrush brush(image);
+        brush.setTransform(painter.transform().inverted());
+        painter.setBrush(brush);
+        painter.drawRoundedRect(boundingRect(), radius(), radius());
+    });
+}
