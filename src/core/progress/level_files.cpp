@@ -1,0 +1,128 @@
+#include "core/progress/level_files.h"
+
+#include "platform/files.h"
+#include "platform/startup_error.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+constexpr int largestBoardSide = 50;
+
+QByteArray quoted(const QString& text)
+{
+    return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+}
+
+QByteArray literal(bool flag)
+{
+    return flag ? "true" : "false";
+}
+
+QStringView assetName(const QString& file)
+{
+    const QStringView name = QStringView(file).mid(file.lastIndexOf('/') + 1);
+    return name.left(name.lastIndexOf('.'));
+}
+
+bool liesOnBoard(const PuzzleWord& word, const Puzzle& puzzle)
+{
+    const auto holds = [&](GridPosition cell) {
+        return cell.row >= 0 && cell.row < puzzle.rowCount && cell.column >= 0 &&
+               cell.column < puzzle.columnCount;
+    };
+    return !word.word.isEmpty() && holds(word.cellOf(0)) && holds(word.cellOf(word.length() - 1));
+}
+} // namespace
+
+Puzzle LevelFiles::fromJson(const QJsonObject& json)
+{
+    Puzzle puzzle{
+        .puzzleUpperLevel = json[u"puzzleUpperLevel"].toString(),
+        .puzzleUpperDisplay = json[u"puzzleUpperDisplay"].toString(),
+        .puzzleLevel = json[u"puzzleLevel"].toString(),
+        .rowCount = json[u"rowCount"].toInt(),
+        .columnCount = json[u"columnCount"].toInt(),
+        .puzzleName = json[u"puzzleName"].toString(),
+        .LettersInPuzzle = json[u"LettersInPuzzle"].toString(),
+        .LevelColor = json[u"LevelColor"].toString(),
+        .PuzzleWords = {},
+    };
+    const QJsonArray words = json[u"PuzzleWords"].toArray();
+    puzzle.PuzzleWords.reserve(words.size());
+    for (const QJsonValue word : words) {
+        puzzle.PuzzleWords.append({
+            .startRow = word[u"startRow"].toInt(),
+            .startColumn = word[u"startColumn"].toInt(),
+            .word = word[u"word"].toString(),
+            .isHorizontal = word[u"isHorizontal"].toBool(),
+            .isBonusWord = word[u"isBonusWord"].toBool(),
+        });
+    }
+    return puzzle;
+}
+
+QByteArray LevelFiles::toJson(const Puzzle& puzzle)
+{
+    // Laid out by hand, a word a line, so that the files are easy to read and to compare.
+    QByteArrayList words;
+    for (const PuzzleWord& word : puzzle.PuzzleWords) {
+        words.append("    {\"startRow\": " + QByteArray::number(word.startRow) + ", \"startColumn\": " +
+                     QByteArray::number(word.startColumn) + ", \"word\": " + quoted(word.word) +
+                     ", \"isHorizontal\": " + literal(word.isHorizontal) +
+                     ", \"isBonusWord\": " + literal(word.isBonusWord) + "}");
+    }
+    const QByteArrayList members = {
+        "\"puzzleUpperLevel\": " + quoted(puzzle.puzzleUpperLevel),
+        "\"puzzleUpperDisplay\": " + quoted(puzzle.puzzleUpperDisplay),
+        "\"puzzleLevel\": " + quoted(puzzle.puzzleLevel),
+        "\"rowCount\": " + QByteArray::number(puzzle.rowCount),
+        "\"columnCount\": " + QByteArray::number(puzzle.columnCount),
+        "\"puzzleName\": " + quoted(puzzle.puzzleName),
+        "\"LettersInPuzzle\": " + quoted(puzzle.LettersInPuzzle),
+        "\"LevelColor\": " + quoted(puzzle.LevelColor),
+        "\"PuzzleWords\": [\n" + words.join(",\n") + "\n  ]",
+    };
+    return "{\n  " + members.join(",\n  ") + "\n}\n";
+}
+
+QString LevelFiles::whyUnplayable(const Puzzle& puzzle)
+{
+    if (puzzle.PuzzleWords.isEmpty())
+        return "it has no words";
+    if (puzzle.LettersInPuzzle.isEmpty())
+        return "it has no letters";
+    if (std::max(puzzle.rowCount, puzzle.columnCount) > largestBoardSide)
+        return "its board is too large";
+    for (const PuzzleWord& word : puzzle.PuzzleWords) {
+        if (!liesOnBoard(word, puzzle))
+            return QString("the word \"%1\" does not lie on its board").arg(word.word.simplified());
+    }
+    return {};
+}
+
+QStringList LevelFiles::inCatalogueOrder(QStringList files)
+{
+    std::ranges::sort(files, {}, [](const QString& file) {
+        const QStringView name = assetName(file);
+        return std::pair(name.size(), name);
+    });
+    return files;
+}
+
+QList<Puzzle> LevelFiles::read(const QStringList& files, Demand demand)
+{
+    QList<Puzzle> puzzles;
+    puzzles.reserve(files.size());
+    for (const QString& file : inCatalogueOrder(files)) {
+        QString problem;
+        if (const auto json = Files::readJsonObject(file, &problem)) {
+            puzzles.append(fromJson(*json));
+            if (demand == Demand::Playable)
+                problem = whyUnplayable(puzzles.last());
+        }
+        if (!problem.isEmpty())
+            throw StartupError(QString("cannot read the level %1: %2").arg(file, problem));
+    }
+    return puzzles;
+}
