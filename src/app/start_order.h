@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/component_registry.h"
+
+StartOrder startOrder();

@@ -1,0 +1,72 @@
+#include "platform/desktop/preference_file.h"
+#include "platform/files.h"
+#include "support/log_capture.h"
+#include "support/printers.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+class PreferenceStore : public testing::Test {
+protected:
+    PreferenceStore()
+    {
+        PreferenceFile store(folder.path());
+        store.setInt("coins", 7);
+        store.setString("word", "ÇİĞ");
+        store.setFloat("volume", 0.25);
+        EXPECT_TRUE(store.save());
+    }
+
+    int coinsAfterReopening() { return PreferenceFile(folder.path()).getInt("coins", -1); }
+
+    LogCapture log;
+    QTemporaryDir folder;
+    QString path = folder.filePath("preferences.json");
+};
+
+TEST_F(PreferenceStore, KeepsTypedValuesAndWritesNothingWhenNothingChanged)
+{
+    PreferenceFile store(folder.path());
+    EXPECT_EQ(store.getString("word", {}), "ÇİĞ");
+    EXPECT_EQ(store.getFloat("volume", 1), 0.25);
+    EXPECT_EQ(store.getInt("word", -1), -1);
+    EXPECT_FALSE(store.hasKey("other"));
+
+    QFile::remove(path);
+    store.setInt("coins", 7);
+    EXPECT_TRUE(store.save());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PreferenceStore, SetsADamagedFileAsideAndUsesTheLastGoodCopy)
+{
+    const QByteArray damages[] = {"", "{\"coins\": 9", "[1]", "{\"coins\": null}"};
+    for (const QByteArray& damage : damages) {
+        Files::write(path, damage);
+        EXPECT_EQ(coinsAfterReopening(), 7);
+    }
+    EXPECT_EQ(Files::read(path + ".damaged2"), damages[1]);
+    EXPECT_EQ(log.lines().filter("Using the last good copy").size(), 4);
+}
+
+TEST_F(PreferenceStore, AFullDiskLeavesTheOldFileWholeAndTheNextSaveTriesAgain)
+{
+    PreferenceFile store(folder.path());
+    store.setInt("coins", 8);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = store.save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.contains("Cannot save"));
+    EXPECT_EQ(Files::readJsonObject(path).value().value("coins").toInt(), 7);
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(coinsAfterReopening(), 8);
+}
+} // namespace

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/game.h"
+#include "platform/settings.h"
+#include "support/fixture_levels.h"
+#include "support/log_capture.h"
+#include "support/printers.h"
+#include "support/test_machine.h"
+#include "support/window_driver.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+/// The progress that a test begins with.
+struct SavedGame {
+    /// The frontier's index, which is also the current one.
+    int level = 1;
+    int coins = 200;
+    int score = 0;
+    /// Whether the one-time pop-ups and tutorials are behind the player.
+    bool hasSeenPrompts = true;
+    /// Further plain entries of the preference store.
+    QVariantMap preferences{};
+};
+
+/// One installation of the game, played offscreen on a hand-stepped clock. Two can exist side by side, but
+/// only one can run at a time. Its public fields take effect at the next start.
+class GameDriver : public WindowDriver {
+public:
+    GameDriver();
+    ~GameDriver() override;
+
+    /// Starts on the data folder as it is, and stays on the loading screen.
+    void launch();
+    /// The same, and goes on to the first frame of the scene "Main".
+    void start();
+    /// Writes the progress, starts, and lets the first screen come to rest.
+    void startAt(const SavedGame& saved);
+    /// As closing the window does.
+    void quit();
+    /// Ends the game with no chance to save.
+    void kill();
+    /// Quits, starts, and lets the first screen come to rest.
+    void restart();
+    void pause() { frameLoop().setPaused(true); }
+    void resume() { frameLoop().setPaused(false); }
+
+    QQuickWindow& window() override { return m_game->window(); }
+    void step() override;
+    void pressBack() { pressKey(Qt::Key_Escape); }
+
+    QDir dataFolder() const { return m_folder.filePath("data"); }
+    /// Files here hide the shipped assets of the same name.
+    QDir assetFolder() const { return m_folder.filePath("assets"); }
+    /// `preferences.json` as it is on the disk.
+    QJsonObject savedPreferences() const;
+    void setRemoteValues(const QJsonObject& settings, const QJsonObject& config = {});
+
+    Settings& settings() { return *m_settings; }
+    TestDevice& device() { return *m_device; }
+    TestAudio& audio() { return *m_audio; }
+    /// What was played, and sent to any service, so far. Tests may clear them.
+    QStringList& sounds() { return m_audio->played; }
+    QStringList& events() { return m_events; }
+    /// Those of the last event with that name.
+    QVariantMap parametersOf(const QString& event) const { return m_eventParameters.value(event); }
+
+    LogCapture log;
+    QList<Puzzle> levels = FixtureLevels::regularList();
+    QList<Puzzle> dailyLevels = FixtureLevels::dailyList();
+    /// The shipped levels and dictionary, in place of the fixtures.
+    bool usesShippedContent = false;
+    QSize windowSize{540, 960};
+    quint32 seed = 1;
+
+private:
+    void writeFixtures();
+
+    QTemporaryDir m_folder;
+    std::shared_ptr<Settings> m_settings = std::make_shared<Settings>();
+    std::shared_ptr<TestDevice> m_device = std::make_shared<TestDevice>();
+    std::shared_ptr<TestAudio> m_audio = std::make_shared<TestAudio>();
+    QStringList m_events;
+    QHash<QString, QVariantMap> m_eventParameters;
+    std::unique_ptr<Game> m_game;
+};
+
+/// The base of a test that plays the game.
+class GameTest : public testing::Test {
+protected:
+    GameDriver game;
+};
