@@ -1,10 +1,9 @@
 #include "curve.h"
 
-#include "core/progress/puzzle.h"
+#include "tools/validator/puzzle_checks.h"
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace levels {
 namespace {
@@ -41,12 +40,6 @@ constexpr Stage stages[] = {
 };
 // clang-format on
 
-/// The validator's rule: every fourth level from the twelfth on.
-bool hasBonusWord(int levelNumber)
-{
-    return levelNumber >= 12 && levelNumber % 4 == 0;
-}
-
 } // namespace
 
 QList<Brief> briefsOfSection(int section)
@@ -55,7 +48,7 @@ QList<Brief> briefsOfSection(int section)
     QList<Brief> briefs;
     for (int place = 0; place < puzzlesPerSection; ++place) {
         briefs.append({stage.letters[place], stage.words[place],
-                       hasBonusWord(section * puzzlesPerSection + place + 1), stage.hardWordCost});
+                       needsBonusWord(section * puzzlesPerSection + place), stage.hardWordCost});
     }
     return briefs;
 }
@@ -64,7 +57,8 @@ QList<Brief> briefsOfWeek()
 {
     // Newcomers play these too, so they lean on easy words more than the late cities do.
     constexpr int hardWordCost = 40;
-    constexpr std::pair<int, int> lettersAndWords[] = {{5, 8}, {6, 8}, {7, 9}, {6, 8}, {7, 8}, {6, 9}, {7, 10}};
+    constexpr std::pair<int, int> lettersAndWords[] = {{5, 8}, {6, 8}, {7, 9}, {6, 8},
+                                                       {7, 8}, {6, 9}, {7, 10}};
     QList<Brief> briefs;
     for (const auto& [letters, words] : lettersAndWords)
         briefs.append({letters, words, false, hardWordCost});

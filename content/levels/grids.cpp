@@ -16,8 +16,8 @@ std::map<GridPosition, int> coverage(const Puzzle& grid)
 {
     std::map<GridPosition, int> cells;
     for (const PuzzleWord& word : grid.PuzzleWords) {
-        for (int letter = 0; letter < word.length(); ++letter)
-            ++cells[word.cellOf(letter)];
+        for (const GridPosition cell : word.cells())
+            ++cells[cell];
     }
     return cells;
 }
@@ -27,11 +27,7 @@ bool hasWhollyCrossedWord(const Puzzle& grid)
 {
     const auto cells = coverage(grid);
     return std::ranges::any_of(grid.PuzzleWords, [&](const PuzzleWord& word) {
-        for (int letter = 0; letter < word.length(); ++letter) {
-            if (cells.at(word.cellOf(letter)) == 1)
-                return false;
-        }
-        return true;
+        return std::ranges::all_of(word.cells(), [&](GridPosition cell) { return cells.at(cell) > 1; });
     });
 }
 

@@ -80,7 +80,8 @@ Drafts chooseWords(WordChooser& chooser, int sections)
     for (int section = 0; section < sections; ++section) {
         chooser.beginSection();
         for (const Brief& brief : briefsOfSection(section))
-            drafts.regular.append(drafts.regular.isEmpty() ? chooser.take(firstLevel) : chooser.choose(brief));
+            drafts.regular.append(drafts.regular.isEmpty() ? chooser.take(firstLevel)
+                                                           : chooser.choose(brief));
         if (section >= sectionsBeforeDailyPuzzles && section % sectionsPerWeek == 0)
             addWeek();
     }
@@ -124,7 +125,8 @@ void makeLevels(const QString& content, const QString& assets, quint32 seed)
     while (daily.size() < dailyPuzzles)
         daily.append(regular[random.bounded(int(regular.size()))]);
 
-    WordChooser chooser(readWords(content + "/word_pool.txt"), readWords(content + "/word_pool_easy.txt"), random);
+    WordChooser chooser(readWords(content + "/word_pool.txt"), readWords(content + "/word_pool_easy.txt"),
+                        random);
     const Drafts drafts = chooseWords(chooser, int(regular.size()) / puzzlesPerSection);
     layOut(regular, drafts.regular, random);
     layOut(daily, drafts.daily, random);

@@ -17,7 +17,8 @@ int giveaway(const QString& order, const QStringList& words)
 
     int shown = 0;
     for (const QString& word : words) {
-        const int weight = (order == word ? 100 : 0) + (round.contains(word) ? 2 : 0) + backwards.contains(word);
+        const int weight =
+            (order == word ? 100 : 0) + (round.contains(word) ? 2 : 0) + backwards.contains(word);
         shown += weight * int(word.size() * word.size());
     }
     return shown;

@@ -43,7 +43,8 @@ bool isSuffix(QStringView ending)
 
 int costTogether(const QString& one, const QString& other)
 {
-    const auto& [shorter, longer] = std::minmax(one, other, [](auto& a, auto& b) { return a.size() < b.size(); });
+    const auto& [shorter, longer] =
+        std::minmax(one, other, [](auto& a, auto& b) { return a.size() < b.size(); });
     int cost = shorter.size() == longer.size() ? sameLengthCost : 0;
     if (longer.startsWith(shorter))
         cost += isSuffix(QStringView(longer).mid(shorter.size())) ? derivedWordCost : sameBeginningCost;
@@ -135,9 +136,10 @@ std::optional<WordChooser::Offer> WordChooser::offerOf(const Wheel& wheel, const
 
     if (brief.hasBonusWord) {
         // No crossing helps the player to it, so it is short and easy.
-        const auto bonus = std::ranges::min_element(words.begin() + 1, words.end(), {}, [&](const QString& word) {
-            return std::tuple(word.size() > 4, !easyWords.contains(word), std::abs(word.size() - 4));
-        });
+        const auto bonus =
+            std::ranges::min_element(words.begin() + 1, words.end(), {}, [&](const QString& word) {
+                return std::tuple(word.size() > 4, !easyWords.contains(word), std::abs(word.size() - 4));
+            });
         offer.words.bonus = words.takeAt(bonus - words.begin());
     }
     return offer;
@@ -147,7 +149,8 @@ int WordChooser::costAlone(const QString& word, const Brief& brief) const
 {
     int cost = easyWords.contains(word) ? 0 : brief.hardWordCost;
     if (const auto use = uses.find(word); use != uses.end())
-        cost += usedBeforeCost + costPerUse * use->times + usedInLastSectionCost / (section - use->lastSection);
+        cost +=
+            usedBeforeCost + costPerUse * use->times + usedInLastSectionCost / (section - use->lastSection);
     return cost;
 }
 

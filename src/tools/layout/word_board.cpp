@@ -36,7 +36,8 @@ void WordBoard::setBoardBounds()
     ++(row == column ? column : row);
 }
 
-QList<GridPosition> WordBoard::getAllStartPoing(const QString& word, bool isHorizontal, bool isFirstWord) const
+QList<GridPosition> WordBoard::getAllStartPoing(const QString& word, bool isHorizontal,
+                                                bool isFirstWord) const
 {
     const GridPosition reach = along({}, int(word.size()) - 1, isHorizontal);
     QList<GridPosition> starts;
