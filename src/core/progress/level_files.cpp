@@ -24,15 +24,6 @@ QStringView assetName(const QString& file)
     const QStringView name = QStringView(file).mid(file.lastIndexOf('/') + 1);
     return name.left(name.lastIndexOf('.'));
 }
-
-bool liesOnBoard(const PuzzleWord& word, const Puzzle& puzzle)
-{
-    const auto holds = [&](GridPosition cell) {
-        return cell.row >= 0 && cell.row < puzzle.rowCount && cell.column >= 0 &&
-               cell.column < puzzle.columnCount;
-    };
-    return !word.word.isEmpty() && holds(word.cellOf(0)) && holds(word.cellOf(word.length() - 1));
-}
 } // namespace
 
 Puzzle LevelFiles::fromJson(const QJsonObject& json)
@@ -95,7 +86,7 @@ QString LevelFiles::whyUnplayable(const Puzzle& puzzle)
     if (std::max(puzzle.rowCount, puzzle.columnCount) > largestBoardSide)
         return "its board is too large";
     for (const PuzzleWord& word : puzzle.PuzzleWords) {
-        if (!liesOnBoard(word, puzzle))
+        if (!puzzle.holds(word))
             return QString("the word \"%1\" does not lie on its board").arg(word.word.simplified());
     }
     return {};

@@ -31,6 +31,7 @@ struct PuzzleWord {
 
     int length() const { return int(word.size()); }
     GridPosition cellOf(int letter) const;
+    QList<GridPosition> cells() const;
 
     bool operator==(const PuzzleWord&) const = default;
 };
@@ -54,6 +55,9 @@ struct Puzzle {
     int score() const;
     /// Its name without the number at the end: "GALATA" for "GALATA 4".
     QString sectionTitle() const;
+    bool holds(GridPosition cell) const;
+    /// False for a word without letters.
+    bool holds(const PuzzleWord& word) const;
 
     bool operator==(const Puzzle&) const = default;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+class QRandomGenerator;
+
+namespace levels {
+
+/// A set of letters that spells at least one word whole.
+struct Wheel {
+    /// Sorted by character code.
+    QString letters;
+    /// Every word of the pool that the letters spell.
+    QStringList words;
+};
+
+QList<Wheel> wheelsOf(const QStringList& pool);
+
+/// The letters of the first word in an order that gives none of the words away.
+QString scramble(const QStringList& words, QRandomGenerator& random);
+
+} // namespace levels

@@ -1,0 +1,168 @@
+#include "core/progress/level_files.h"
+#include "core/progress/tdk_sozluk.h"
+#include "core/services/sound_manager.h"
+#include "platform/desktop/asset_folders.h"
+#include "support/printers.h"
+#include "tools/validator/puzzle_checks.h"
+#include "tools/words/word_lists.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+/// Every run of two or more letters, across and down.
+QStringList runsOf(const Puzzle& puzzle)
+{
+    QStringList rows(puzzle.rowCount, QString(puzzle.columnCount, ' '));
+    QStringList columns(puzzle.columnCount, QString(puzzle.rowCount, ' '));
+    for (const PuzzleWord& word : puzzle.PuzzleWords) {
+        for (int letter = 0; letter < word.length(); ++letter) {
+            const auto [row, column] = word.cellOf(letter);
+            rows[row][column] = columns[column][row] = word.word[letter];
+        }
+    }
+    for (const QString& border : {rows.first(), rows.last(), columns.first(), columns.last()})
+        EXPECT_FALSE(border.trimmed().isEmpty()) << "a border row or column is empty";
+
+    QStringList runs = (rows + columns).join(' ').split(' ');
+    runs.removeIf([](const QString& run) { return run.size() < 2; });
+    return runs;
+}
+
+int wheelSize(const LevelAsset& level)
+{
+    return int(level.puzzle.LettersInPuzzle.size());
+}
+
+int wordCount(const LevelAsset& level)
+{
+    return int(level.puzzle.PuzzleWords.size());
+}
+} // namespace
+
+class ShippedLevels : public Test {
+protected:
+    QHash<QString, QString> readDefinitions() const
+    {
+        QHash<QString, QString> definitions;
+        const TDKSozluk dictionary = TDKSozluk::read(assets.find(TDKSozluk::asset)).value();
+        for (const DictonaryItem& item : dictionary.items)
+            definitions.insert(item.key, item.value);
+        return definitions;
+    }
+
+    const AssetFolders assets{{AssetFolders::shippedRoot()}};
+    const LevelAssets regular = readLevelAssets(assets.records(LevelFiles::regularFolder));
+    const LevelAssets daily = readLevelAssets(assets.records(LevelFiles::dailyFolder));
+    const LevelAssets all = regular + daily;
+};
+
+TEST_F(ShippedLevels, PassEveryCheckOfTheValidator)
+{
+    ASSERT_EQ(regular.size(), 21 * puzzlesPerCity);
+    ASSERT_EQ(daily.size(), 366);
+
+    using namespace PuzzleChecks;
+    for (const auto check : {duplicatePuzzles, duplicateWords, foundWords, invalidCharacters, givenLetters,
+                             overlapLetters, independentLetters, independentParts})
+        EXPECT_EQ(check(all), "");
+    const QStringList keys = readDefinitions().keys();
+    EXPECT_EQ(dictionary(all, {keys.begin(), keys.end()}), "");
+    EXPECT_EQ(bonusWords(regular), "");
+    EXPECT_EQ(metaData(regular), "");
+}
+
+TEST_F(ShippedLevels, AreTrueCrosswordsThatFitAPhone)
+{
+    for (const auto& [name, puzzle] : all) {
+        SCOPED_TRACE((name + ' ' + puzzle.LettersInPuzzle).toStdString());
+        ASSERT_EQ(LevelFiles::whyUnplayable(puzzle), "");
+        EXPECT_LE(puzzle.columnCount, 10);
+        EXPECT_LE(puzzle.rowCount, puzzle.columnCount);
+        // With the check that a bonus word crosses nothing, this shows that it touches nothing.
+        EXPECT_THAT(runsOf(puzzle), UnorderedElementsAreArray(wordsOf(puzzle)));
+    }
+}
+
+TEST_F(ShippedLevels, OnlyTheTutorialsWheelSpellsItsWord)
+{
+    EXPECT_EQ(regular.first().puzzle.LettersInPuzzle, "MAÇ");
+    EXPECT_THAT(wordsOf(regular.first().puzzle), ElementsAre("MAÇ", "ÇAM"));
+    for (const LevelAsset& level : all.mid(1)) {
+        const QStringList words = wordsOf(level.puzzle);
+        EXPECT_EQ(words.first().size(), wheelSize(level)) << level.name.toStdString();
+        EXPECT_THAT(words, Not(Contains(level.puzzle.LettersInPuzzle)));
+    }
+}
+
+TEST_F(ShippedLevels, GrowHarderWithinEachSectionAndFromCityToCity)
+{
+    const auto firstSectionWithWheel = [&](int letters) {
+        return (std::ranges::find(regular, letters, wheelSize) - regular.begin()) / puzzlesPerSection;
+    };
+    constexpr int sectionsPerCity = puzzlesPerCity / puzzlesPerSection;
+    EXPECT_EQ(firstSectionWithWheel(4), 0);
+    EXPECT_EQ(firstSectionWithWheel(5), 2);
+    EXPECT_EQ(firstSectionWithWheel(6), 2 * sectionsPerCity);
+    EXPECT_EQ(firstSectionWithWheel(7), 6 * sectionsPerCity);
+
+    for (int first = 0; first < regular.size(); first += puzzlesPerSection) {
+        SCOPED_TRACE(regular[first].puzzle.puzzleLevel.toStdString());
+        const LevelAssets section = regular.mid(first, puzzlesPerSection);
+        EXPECT_TRUE(std::ranges::is_sorted(section, {}, wheelSize));
+        EXPECT_TRUE(std::ranges::is_sorted(section, {}, wordCount));
+        EXPECT_LT(wordCount(section.first()), wordCount(section.last()));
+        if (wheelSize(section.last()) == 7) {
+            EXPECT_THAT(wordCount(section.last()), AllOf(Ge(9), Le(12)));
+        }
+    }
+}
+
+TEST_F(ShippedLevels, UseManyWordsAndNoneTwiceInASection)
+{
+    for (int first = 0; first < regular.size(); first += puzzlesPerSection) {
+        const QStringList words = wordsOf(puzzlesOf(regular.mid(first, puzzlesPerSection)));
+        EXPECT_EQ(withoutRepeats(words), words);
+    }
+    EXPECT_GE(withoutRepeats(wordsOf(puzzlesOf(regular))).size(), 2500);
+}
+
+TEST_F(ShippedLevels, DailyPuzzlesAreLargeAndBorrowASectionsNames)
+{
+    const auto namesOf = [](const LevelAsset& level) {
+        const Puzzle& puzzle = level.puzzle;
+        return QStringList{puzzle.puzzleUpperLevel, puzzle.puzzleUpperDisplay, puzzle.puzzleLevel,
+                           puzzle.puzzleName, puzzle.LevelColor};
+    };
+    QSet<QStringList> regularNames;
+    for (const LevelAsset& level : regular)
+        regularNames.insert(namesOf(level));
+
+    for (const LevelAsset& level : daily) {
+        SCOPED_TRACE(level.name.toStdString());
+        EXPECT_THAT(wheelSize(level), AllOf(Ge(5), Le(7)));
+        EXPECT_GE(wordCount(level), 8);
+        EXPECT_TRUE(regularNames.contains(namesOf(level)));
+    }
+}
+
+TEST_F(ShippedLevels, EveryWordHasADefinition)
+{
+    const QHash<QString, QString> definitions = readDefinitions();
+    const QRegularExpression firstSense(R"(^1\.\p{Zs}.*\p{L}{3})");
+    for (const QString& word : withoutRepeats(wordsOf(puzzlesOf(all))))
+        EXPECT_TRUE(definitions.value(word).contains(firstSense)) << word.toStdString();
+}
+
+TEST_F(ShippedLevels, EverySectionHasItsPictureAndEveryCityItsStampAndMusic)
+{
+    for (int first = 0; first < regular.size(); first += puzzlesPerSection) {
+        const Puzzle& puzzle = regular[first].puzzle;
+        for (const QString& asset :
+             QStringList{"Prefabs/" + puzzle.puzzleLevel, "Images/Stamps/" + puzzle.puzzleUpperLevel,
+                         "Sounds/bgmusics/" + musicOfCity(puzzle.puzzleUpperLevel)})
+            EXPECT_NE(assets.find(asset), "") << asset.toStdString();
+        EXPECT_TRUE(QColor(puzzle.LevelColor).isValid()) << puzzle.puzzleLevel.toStdString();
+    }
+}
