@@ -84,7 +84,8 @@ Routine WordEffects::PopulateFoundWordInPuzzle(int wordIndex)
             .ease(Ease::OutExpo)
             .pingPong()
             .onUpdate([=](double brightness) {
-                cell->setColor(QColor::fromHsvF(base.hsvHueF(), base.hsvSaturationF(), float(brightness)));
+                cell->setColor(QColor::fromHsvF(base.hsvHueF(), base.hsvSaturationF(),
+                                                std::min(float(brightness), 1.0F)));
             })
             .onComplete([=] { cell->setColor(base); });
         shake(cell, {}, word.isHorizontal ? QPointF(10, 0) : QPointF(0, 10));
