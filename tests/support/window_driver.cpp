@@ -8,6 +8,8 @@
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
+#include <ranges>
+
 namespace {
 void collect(QQuickItem* item, const QStringList& names, QList<QQuickItem*>& found)
 {
@@ -29,6 +31,29 @@ void polish(QQuickItem* item)
             polish(child);
     }
     item->ensurePolished();
+}
+
+/// The items that take the mouse, from back to front.
+void collectPointerTargets(QQuickItem* item, QList<QQuickItem*>& targets)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return;
+    if (item->acceptedMouseButtons() & Qt::LeftButton)
+        targets.append(item);
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children)
+        collectPointerTargets(child, targets);
+}
+
+QRectF unclippedArea(const QQuickItem* item)
+{
+    QRectF area = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->clip())
+            area &= above->mapRectToScene(above->boundingRect());
+    }
+    return area;
 }
 
 void processEvents()
@@ -112,6 +137,30 @@ bool WindowDriver::isShown(const QQuickItem* item)
 QPoint WindowDriver::centreOf(const QQuickItem* item)
 {
     return item->mapToScene(item->boundingRect().center()).toPoint();
+}
+
+QList<QQuickItem*> WindowDriver::reachableControls()
+{
+    layOut();
+    QList<QQuickItem*> targets;
+    collectPointerTargets(window().contentItem(), targets);
+
+    QList<QQuickItem*> controls;
+    QList<QRectF> inFront;
+    for (QQuickItem* target : targets | std::views::reverse) {
+        const QRectF area = unclippedArea(target);
+        const auto holdsMiddle = [middle = centreOf(target)](const QRectF& other) {
+            return other.contains(middle);
+        };
+        const bool isSurface = target->inherits("QQuickFlickable") || target->inherits("PopupNode") ||
+                               target->inherits("QQuickText");
+        if (!isSurface && isShown(target) && holdsMiddle(area) && std::ranges::none_of(inFront, holdsMiddle))
+            controls.append(target);
+        // A text takes the mouse only on its links.
+        if (!target->inherits("QQuickText"))
+            inFront.append(area);
+    }
+    return controls;
 }
 
 void WindowDriver::tap(const QString& path)

@@ -43,6 +43,8 @@ public:
     void tap(const QString& path);
     void tap(const QQuickItem* item);
     QPoint centreOf(const QQuickItem* item);
+    /// Every shown item that a tap on its middle would reach, but for backdrops and scroll views.
+    QList<QQuickItem*> reachableControls();
 
     void press(QPoint point);
     void moveTo(QPoint point);

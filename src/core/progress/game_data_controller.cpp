@@ -51,6 +51,8 @@ SafeInt GameDataController::credit()
 
 void GameDataController::addCredit(int coins)
 {
+    if (qint64(credit()) + coins < 0)
+        Log::error("Asked to take more coins than there are");
     setCredit(int(std::clamp<qint64>(qint64(credit()) + coins, 0, std::numeric_limits<int>::max())));
 }
 
