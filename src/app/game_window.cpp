@@ -10,6 +10,7 @@ Q_IMPORT_QML_PLUGIN(Duveru_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Duveru_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_ProgressionPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_AppPlugin)
 
