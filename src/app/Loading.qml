@@ -1,16 +1,10 @@
 import QtQuick
 import Duveru.Ui
 import Duveru.Progression
+import Duveru.App
 
 // The first scene. It shows at once, so it holds nothing that is slow to draw.
-Rectangle {
-    anchors.fill: parent
-    gradient: Gradient {
-        GradientStop { position: 0; color: "#2b2d6e" }
-        GradientStop { position: 0.55; color: "#7b4a8f" }
-        GradientStop { position: 1; color: "#f0877c" }
-    }
-
+Sky {
     Column {
         anchors { centerIn: parent; verticalCenterOffset: -160 }
         spacing: 22

@@ -1,11 +1,15 @@
 import QtQuick
+import Duveru.Engine
 import Duveru.Core
+import Duveru.Gameplay
 import Duveru.Progression
+import Duveru.App
 
-// The game's one scene: its services, then its screens from back to front.
+// The game's one scene: its services, then what it shows from back to front.
 Item {
     anchors.fill: parent
 
+    // Services.
     GameDataController {}
     SoundManager { dontDestroyOnLoad: true }
     RemoteConfigController {}
@@ -14,6 +18,53 @@ Item {
     TimeManager {}
     FraudPreventionHelper {}
 
-    SplashLogo { y: 200 }
+    GameManager {
+        id: manager
+        welcomeScreen: welcome
+        shopButton: topBar.shopButton
+        settingsButton: topBar.settingsButton
+        scoreText: welcome.scoreText
+        playButton: welcome.playButton
+        inviteButton: welcome.inviteButton
+        leaderboardButton: welcome.leaderboardButton
+        exitConfirmPopUp: popups.exitConfirm
+        bonusWordInformPanel: popups.bonusWord
+        extraWordInformPanel: popups.extraWord
+        secondLevelInfoPanel: popups.secondLevel
+    }
+
+    // Screens.
+    Sky {}
+    SectionPicture { id: background; objectName: "background"; anchors.fill: parent }
+
+    GameplayScreen {
+        id: gameplay
+        topBar: topBar
+        background: background
+        coinLayer: coinLayer
+        onBackClicked: manager.Back()
+        onDictionaryClicked: dictionary.controller.OpenDictionaryPanelIngameplay()
+        onFinishDictionaryClicked: dictionary.controller.OpenDictionaryPanel()
+    }
+
+    WelcomeScreen {
+        id: welcome
+        onPlayClicked: manager.Play()
+
+        SplashLogo { y: 110 }
+    }
+
+    TopBar {
+        id: topBar
+        besideBackButton: !welcome.visible
+    }
+
+    // Pop-ups.
+    DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
+    DictionaryTutorialPanel {}
+    ScreenPopups { id: popups; manager: manager }
+
+    // Above everything.
+    Node { id: coinLayer; objectName: "coinLayer"; anchors.fill: parent }
     DeveloperOverlay {}
 }

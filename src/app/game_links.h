@@ -5,16 +5,15 @@
 /// Carries the core's calls up to the features.
 class GameLinks : public CoreLinks {
 public:
-    const Puzzle* levelOnBoard() const override { return nullptr; }
-    PuzzleType puzzleType() const override { return PuzzleType::RegularPuzzle; }
-    QStringList& foundExtraWords() override { return m_extraWords; }
+    const Puzzle* levelOnBoard() const override;
+    PuzzleType puzzleType() const override;
+    QStringList& foundExtraWords() override;
     DailyProgress dailyProgress() const override { return m_daily; }
     void restoreDailyProgress(DailyProgress progress) override { m_daily = progress; }
 
-    void showCredit() override {}
-    void onAdsRemoved() override {}
+    void showCredit() override;
+    void onAdsRemoved() override;
 
 private:
-    QStringList m_extraWords;
     DailyProgress m_daily;
 };

@@ -11,6 +11,7 @@ Q_IMPORT_QML_PLUGIN(Duveru_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_ToolsPlugin)
+Q_IMPORT_QML_PLUGIN(Duveru_GameplayPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_ProgressionPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_AppPlugin)
 
@@ -22,6 +23,8 @@ GameWindow::GameWindow(QSize size)
         const QSize room = screen()->availableSize() - QSize(0, roomForTitleBar);
         size = usualSize.scaled(room.boundedTo(usualSize), Qt::KeepAspectRatio);
     }
+    // Merging the touch moves of a frame would cut the corners of a fast swipe.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     setTitle("Duveru Tirvalo");
     setColor("#14163a");
     setMinimumSize(usualSize / 3);

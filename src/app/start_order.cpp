@@ -2,6 +2,7 @@
 
 #include "core/progress/game_data_controller.h"
 #include "core/services/sound_manager.h"
+#include "gameplay/screens/game_manager.h"
 #include "progression/menus/splash_animation_controller.h"
 
 StartOrder startOrder()
@@ -10,6 +11,6 @@ StartOrder startOrder()
         // Nearly everything reads progress, or plays a sound, as it starts.
         .first = {&GameDataController::staticMetaObject, &SoundManager::staticMetaObject},
         // The first screen opens when all else is ready; the logo then sees whether it is on it.
-        .last = {&SplashAnimationController::staticMetaObject},
+        .last = {&GameManager::staticMetaObject, &SplashAnimationController::staticMetaObject},
     };
 }

@@ -7,9 +7,8 @@ PopupNode {
     id: popup
 
     default property alias content: contentArea.data
-    property alias title: titleLabel.text
-    readonly property alias heading: titleLabel
-    property color ribbonColor: Theme.coral
+    property alias title: ribbon.text
+    readonly property alias heading: ribbon
     property bool closable: true
     property real cardWidth: 940
     // The room for the children; the card is larger by its margins.
@@ -34,32 +33,13 @@ PopupNode {
             id: contentArea
             anchors { fill: parent; margins: 48; topMargin: 110; bottomMargin: 48 }
         }
-        Box {
+        Ribbon {
+            id: ribbon
+            objectName: "title"
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
-            visible: titleLabel.text !== ""
-            width: Math.min(popup.cardWidth - 220, Math.max(440, titleLabel.implicitWidth + 120))
-            height: 120
-            radius: 60
-            lip: 10
-            color: popup.ribbonColor
-
-            Label {
-                id: titleLabel
-                anchors { fill: parent; leftMargin: 40; rightMargin: 40 }
-                size: Theme.titleText
-                color: "white"
-            }
+            visible: text !== ""
+            width: Math.min(popup.cardWidth - 220, implicitWidth)
         }
-        RoundButton {
-            objectName: "close"
-            visible: popup.closable
-            x: parent.width - width + 24
-            y: -30
-            icon: "close"
-            iconShare: 0.45
-            discColor: Theme.ink
-            rimColor: Theme.paper
-            onClicked: popup.closeClicked()
-        }
+        CloseButton { visible: popup.closable; onClicked: popup.closeClicked() }
     }
 }

@@ -12,7 +12,5 @@ TEST_F(StartUp, TheLoadingScreenGivesWayToMainAfterASecond)
     game.advance(0.1s);
     EXPECT_EQ(scenes().activeName(), "Main");
     EXPECT_FALSE(game.find("loadingBar"));
-    game.settle();
-    game.screenshot("main");
 }
 } // namespace

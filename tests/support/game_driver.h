@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/game.h"
+#include "gameplay/level/grid_cell_controller.h"
+#include "gameplay/screens/screens.h"
 #include "platform/settings.h"
 #include "support/fixture_levels.h"
 #include "support/log_capture.h"
@@ -28,7 +30,8 @@ struct SavedGame {
 /// only one can run at a time. Its public fields take effect at the next start.
 class GameDriver : public WindowDriver {
 public:
-    GameDriver();
+    /// Its files lie under that folder, or else in memory.
+    explicit GameDriver(const QString& parentFolder = {});
     ~GameDriver() override;
 
     /// Starts on the data folder as it is, and stays on the loading screen.
@@ -49,6 +52,22 @@ public:
     QQuickWindow& window() override { return m_game->window(); }
     void step() override;
     void pressBack() { pressKey(Qt::Key_Escape); }
+
+    Screens screen() const;
+    /// The balance that is saved, which the label may still be counting towards.
+    int coins() const;
+    /// `startAt`, and from the welcome screen into the level.
+    void playAt(const SavedGame& saved);
+
+    /// The wheel's buttons that spell a word, as points of the window.
+    QList<QPoint> pathOf(const QString& word);
+    void swipe(const QString& word);
+    /// Swipes every word that is still missing, and lets the level's end play out.
+    void solveLevel();
+
+    GridCellController* cell(int row, int column);
+    GridCellController* firstHiddenCell();
+    int shownLetters();
 
     QDir dataFolder() const { return m_folder.filePath("data"); }
     /// Files here hide the shipped assets of the same name.

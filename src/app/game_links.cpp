@@ -1,0 +1,30 @@
+#include "app/game_links.h"
+
+#include "gameplay/level/gameplay_buttons.h"
+#include "gameplay/level/level_manager.h"
+
+const Puzzle* GameLinks::levelOnBoard() const
+{
+    const std::optional<Puzzle>& level = levelManager().level;
+    return level ? &*level : nullptr;
+}
+
+PuzzleType GameLinks::puzzleType() const
+{
+    return levelManager().puzzleType;
+}
+
+QStringList& GameLinks::foundExtraWords()
+{
+    return levelManager().foundExtraWords;
+}
+
+void GameLinks::showCredit()
+{
+    levelManager().buttons->showCredit();
+}
+
+void GameLinks::onAdsRemoved()
+{
+    levelManager().buttons->setWordBagButton();
+}

@@ -1,0 +1,176 @@
+#include "gameplay/level/level_manager.h"
+
+#include "core/progress/game_data_controller.h"
+#include "core/services/remote_config_controller.h"
+#include "core/services/section_picture.h"
+#include "core/services/sound_manager.h"
+#include "gameplay/dictionary/dictionary_tutorial.h"
+#include "gameplay/hints/hint_controller.h"
+#include "gameplay/level/board.h"
+#include "gameplay/level/gameplay_buttons.h"
+#include "gameplay/level/level_end.h"
+#include "gameplay/level/word_check.h"
+#include "gameplay/level/word_effects.h"
+#include "gameplay/screens/game_manager.h"
+#include "gameplay/screens/tutorial_controller.h"
+#include "gameplay/wheel/trace_manager.h"
+#include "gameplay/wheel/ui_letter_controller.h"
+
+namespace {
+/// The frontier, and the first puzzle again once all are finished.
+int indexOfFreshStart()
+{
+    const int highest = progress().highestPuzzleIndex();
+    return highest >= 0 && highest < progress().puzzleCount() ? highest : 0;
+}
+} // namespace
+
+void LevelManager::InitializeLevel()
+{
+    leaveLevel();
+    if (!resumeRecord()) {
+        progress().setCurrentPuzzleIndex(indexOfFreshStart());
+        progress().ResetPuzzleState();
+    }
+    setUp(progress().getCurrentPuzzle());
+}
+
+void LevelManager::OpenLevel()
+{
+    leaveLevel();
+    if (PuzzleRecord::savedIndex(puzzleType) != progress().currentPuzzleIndex())
+        progress().ResetPuzzleState();
+    resumeRecord();
+    setUp(progress().getCurrentPuzzle());
+    sendLevelEvent("c_start_level_");
+}
+
+void LevelManager::Next()
+{
+    sound().PlayButtonClick();
+    leaveLevel();
+    if (progress().highestPuzzleIndex() == 1)
+        gameManager().OpenSecondLevelInformPanel();
+    foundExtraWords.clear();
+
+    if (const auto boundary = progress().checkIsLevelFinishedForNext();
+        boundary != LevelCatalogue::SameSection) {
+        const int reached = boundary == LevelCatalogue::EndOfPuzzles
+                                ? progress().puzzleCount() - 1
+                                : progress().currentPuzzleIndex().Value();
+        progress().willOpenSubLevel = progress().puzzleList.at(reached).puzzleLevel;
+        gameManager().OpenWellcomeScreen();
+        runInLevel(board->clearGrid());
+        return;
+    }
+
+    progress().forgetPuzzleState();
+    setUp(progress().getCurrentPuzzle());
+    sendLevelEvent("c_start_level_");
+}
+
+bool LevelManager::resumeRecord()
+{
+    foundExtraWords.clear();
+    progress().forgetPuzzleState();
+    progress().GetSavedPuzzleIndexToSave();
+    if (progress().PuzzleIndexToSave != PuzzleRecord::none)
+        progress().GetPuzzleState();
+    return progress().PuzzleIndexToSave != PuzzleRecord::none;
+}
+
+void LevelManager::setUp(const Puzzle& puzzle)
+{
+    level = puzzle;
+    m_phase = Phase::Playing;
+    buttons->DisableGamePlayButtons(true);
+    m_screen->show();
+    sound().PlayGamePlayBG();
+    SetBackgroundImage();
+    buttons->setWordBagButton();
+    buttons->showCredit();
+    buttons->showExtraWordCount();
+    buttons->LevelNameText->setText(level->puzzleName);
+    board->setLevelColor();
+    levelEnd->CloseFinishLevel();
+
+    board->InitializeBoard();
+    TraceManager::instance->InitTraceManger();
+    UILetterController::instance->InitLettersForGame();
+    runInLevel(buttons->ShowButtons());
+    buttons->ShowControlsPanel();
+
+    if (progress().isFirstTimeDictionaryInformPnael())
+        DictionaryTutorial::instance->OpenDictionaryPanelInGame();
+}
+
+void LevelManager::leaveLevel()
+{
+    stopRoutines(&m_levelScope);
+    if (std::exchange(m_phase, Phase::Away) == Phase::Away)
+        return;
+    m_screen->hide();
+    TraceManager::instance->clear();
+    effects->clear();
+    levelEnd->CloseFinishLevel();
+    for (const CoinsInFlight::Ticket ticket : std::exchange(m_earnedCoins, {}))
+        progress().coinsInFlight.pay(ticket);
+    for (HintController* hint : HintController::all())
+        hint->leaveLevel();
+    buttons->closeExtraWordsPanelAtOnce();
+    buttons->DisableGamePlayButtons(true);
+    buttons->showCredit();
+}
+
+CoinsInFlight::Ticket LevelManager::earnCoins(int amount)
+{
+    return m_earnedCoins.emplace_back(progress().coinsInFlight.promise(amount));
+}
+
+void LevelManager::LookUpWordInPuzzle(const QString& collected)
+{
+    if (isPlayable())
+        wordCheck->LookUpWordInPuzzle(collected);
+}
+
+void LevelManager::GameOver()
+{
+    if (m_phase != Phase::Playing)
+        return;
+    m_phase = Phase::Ending;
+    co.stop();
+    TutorialController::remove();
+    for (HintController* hint : HintController::all())
+        hint->withdraw();
+    buttons->closeExtraWordsPanelAtOnce();
+    levelEnd->GameOver();
+}
+
+void LevelManager::saveProgress() const
+{
+    if (m_phase == Phase::Playing)
+        progress().SetPuzzleState();
+}
+
+bool LevelManager::isPlayable() const
+{
+    return m_phase == Phase::Playing && board->isReady();
+}
+
+void LevelManager::SetBackgroundImage()
+{
+    gamePlayBG->setSection(level->puzzleLevel);
+}
+
+void LevelManager::showBackgroundOfNextLevel()
+{
+    const QList<Puzzle>& puzzles = progress().puzzleList;
+    const int saved = PuzzleRecord::savedIndex(PuzzleType::RegularPuzzle);
+    gamePlayBG->setSection(puzzles.value(saved, puzzles.at(indexOfFreshStart())).puzzleLevel);
+}
+
+void LevelManager::sendLevelEvent(const QString& prefix)
+{
+    RemoteConfigController::SendFirebaseData(prefix +
+                                             (progress().currentPuzzleIndex() + SafeInt(1)).ToString(u"D3"));
+}

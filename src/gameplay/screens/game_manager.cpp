@@ -1,0 +1,184 @@
+#include "gameplay/screens/game_manager.h"
+
+#include "core/progress/game_data_controller.h"
+#include "core/services/culture.h"
+#include "core/services/popups.h"
+#include "gameplay/dictionary/dictionary_controller.h"
+#include "gameplay/level/board.h"
+#include "gameplay/level/gameplay_buttons.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/screens/tutorial_controller.h"
+#include "platform/device.h"
+#include "platform/platform.h"
+
+namespace {
+constexpr Seconds exitPopUpDuration = 0.2s;
+}
+
+void GameManager::start()
+{
+    sound().PlayGameMenuBG();
+    if (progress().highestPuzzleIndex() == 0) {
+        startFirstLevel();
+        return;
+    }
+    TutorialController::remove();
+    OpenWellcomeScreen();
+}
+
+void GameManager::startFirstLevel()
+{
+    levelManager().puzzleType = PuzzleType::RegularPuzzle;
+    backButtonDisabled = true;
+    ActiveScreen = Screens::Gameplayscreen;
+    CloseWellcomeScreen();
+    levelManager().InitializeLevel();
+    prescreen = PreviousScreen::WellcomeScreen;
+    TutorialController::StartTutorial();
+}
+
+void GameManager::update()
+{
+    if (frameLoop().wasBackKeyReleased())
+        Back();
+}
+
+void GameManager::Play()
+{
+    levelManager().puzzleType = PuzzleType::RegularPuzzle;
+    sound().PlaySoundFx("start");
+    ActiveScreen = Screens::Gameplayscreen;
+    CloseWellcomeScreen();
+    levelManager().InitializeLevel();
+    prescreen = PreviousScreen::WellcomeScreen;
+    LevelManager::sendLevelEvent("c_start_level_");
+}
+
+void GameManager::Back()
+{
+    sound().PlayButtonClick();
+    if (backButtonDisabled)
+        return;
+    levelManager().co.stop();
+
+    switch (ActiveScreen) {
+    case Screens::Gameplayscreen:
+        leaveGameplay();
+        break;
+    case Screens::WelcomeScreen:
+        OpenExitConfirmPopUp();
+        break;
+    case Screens::DictionaryPanelMain:
+        dictionary().CloseDictionaryPanel();
+        break;
+    case Screens::DictionaryPanelSub:
+        if (dictionary().forOneWord)
+            dictionary().CloseDictionaryPanel();
+        else
+            dictionary().Back();
+        break;
+    case Screens::ExitConfirmPopUp:
+        CloseExitConfirmPopUp();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameManager::leaveGameplay()
+{
+    if (prescreen == PreviousScreen::WellcomeScreen)
+        OpenWellcomeScreen();
+}
+
+void GameManager::OpenWellcomeScreen()
+{
+    m_welcomeChange.stop();
+    m_welcomeChange = run(showWelcomeScreen());
+}
+
+void GameManager::CloseWellcomeScreen()
+{
+    m_welcomeChange.stop();
+    m_welcomeChange = run(hideWelcomeScreen());
+}
+
+Routine GameManager::showWelcomeScreen()
+{
+    LevelManager& level = levelManager();
+    level.leaveLevel();
+    level.showBackgroundOfNextLevel();
+    sound().PlayGameMenuBG();
+    ActiveScreen = Screens::WelcomeScreen;
+    ShopButtonInWelcomeScreen->setText(grouped(progress().credit()));
+    ScoreTextInMainScreen->setText(grouped(progress().score()));
+    WellcomeScreen->show();
+    co_await nextFrame();
+
+    level.runInLevel(level.board->clearGrid());
+    level.buttons->HideControlsPanel();
+    level.buttons->HideButtons();
+    co_await wait(0.2s);
+
+    tween::scale(ScoreTextInMainScreen, 1, 0.3s).ease(Ease::OutBack);
+    co_await wait(0.1s);
+
+    tween::cancel(PlayButtonInMainScreen);
+    tween::scale(PlayButtonInMainScreen, 1, 0.5s).ease(Ease::OutExpo).onComplete([this] {
+        tween::pulse(PlayButtonInMainScreen, 1.1, 0.85s).ease(Ease::OutCubic).pingPong(Tween::endless);
+    });
+    co_await wait(0.1s);
+
+    co_await wait(0.1s);
+
+    tween::scale(FaceBookInviteButtonInWelcomeScreen, 1, 0.3s).ease(Ease::OutBack);
+    co_await wait(0.1s);
+}
+
+Routine GameManager::hideWelcomeScreen()
+{
+    WellcomeScreen->hide();
+    co_await nextFrame();
+    const QList<Node*> poppingIn = {ScoreTextInMainScreen, PlayButtonInMainScreen,
+                                    FaceBookInviteButtonInWelcomeScreen};
+    for (Node* node : poppingIn) {
+        tween::cancel(node);
+        node->setScale(0);
+    }
+}
+
+void GameManager::OpenExitConfirmPopUp()
+{
+    ActiveScreen = Screens::ExitConfirmPopUp;
+    openPopup(exitConfirmPopUp, exitPopUpDuration);
+}
+
+void GameManager::CloseExitConfirmPopUp()
+{
+    ActiveScreen = Screens::WelcomeScreen;
+    closePopup(exitConfirmPopUp, exitPopUpDuration);
+}
+
+void GameManager::QuitGame()
+{
+    platform().device->quit();
+}
+
+void GameManager::OpenSecondLevelInformPanel()
+{
+    // The level that is being set up behind it clears the flag.
+    openNotice(SecondLevelInfoPanel).onUpdate([this](double) { backButtonDisabled = true; });
+}
+
+Tween GameManager::openNotice(PopupNode* notice)
+{
+    backButtonDisabled = true;
+    return openPopup(notice);
+}
+
+void GameManager::closeNotice(PopupNode* notice)
+{
+    closePopup(notice);
+    backButtonDisabled = TutorialController::isRunning() || BonusWordInformPanel->isOpen() ||
+                         ExtraWordInformPanel->isOpen() || SecondLevelInfoPanel->isOpen();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLineF>
+
+#include <optional>
+
+struct WheelMeasures {
+    double buttonSide;
+    /// Of the circle of the buttons' centres.
+    double radius;
+};
+
+WheelMeasures measureWheel(QSizeF area, int letterCount);
+
+/// How far along a stroke, from 0 to 1, it enters a circle. Nothing when it misses it or begins inside.
+std::optional<double> entryInto(QPointF centre, double radius, const QLineF& stroke);

@@ -1,0 +1,268 @@
+#include "core/progress/game_data_controller.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/screens/game_manager.h"
+#include "platform/preferences.h"
+#include "support/game_driver.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+class Level : public GameTest {
+protected:
+    Level()
+    {
+        game.levels[3] = FixtureLevels::placedAt(3, FixtureLevels::withBonusWord());
+        // EL stands in the squares of ELMA, so that word completes it.
+        game.levels[5].PuzzleWords.append({0, 3, "EL", false});
+    }
+
+    void resume()
+    {
+        game.restart();
+        game.tap("play");
+        game.advance(1s);
+    }
+
+    static void openFromMap(int index)
+    {
+        gameManager().CloseWellcomeScreen();
+        progress().setCurrentPuzzleIndex(index);
+        levelManager().OpenLevel();
+    }
+};
+
+TEST_F(Level, EachKindOfWordGetsItsOwnAnswer)
+{
+    game.playAt({.level = 2});
+    const std::tuple<QString, QStringList, int, QString> turns[] = {
+        {"K", {}, 0, ""},
+        {"KLM", {"wrongWord"}, 0, ""},
+        {"KALE", {"correctWord", "wordsGotoPuzzle"}, 4, ""},
+        {"KALE", {"correctWordButFound"}, 4, ""},
+        {"MAL", {}, 4, "1"},
+        {"MAL", {}, 4, "1"},
+        {"ELA", {}, 4, "2"},
+    };
+    for (const auto& [word, sounds, letters, bag] : turns) {
+        SCOPED_TRACE(word.toStdString());
+        game.sounds().clear();
+        game.swipe(word);
+        game.advance(2s);
+        EXPECT_EQ(game.sounds().mid(word.size()), sounds);
+        EXPECT_EQ(game.shownLetters(), letters);
+        EXPECT_EQ(game.text("wordBag"), bag);
+        EXPECT_FALSE(game.isShown("bubble"));
+    }
+
+    game.tap("wordBag");
+    game.advance(1s);
+    EXPECT_EQ(game.text("wordBagPanel"), "ELA, MAL");
+    game.screenshot("word-bag");
+    game.pressBack();
+    EXPECT_EQ(game.screen(), Screens::Gameplayscreen);
+    game.tap("wordBagPanel/close");
+    game.pressBack();
+    EXPECT_EQ(game.screen(), Screens::WelcomeScreen);
+}
+
+TEST_F(Level, TheFrontierPaysScoreBonusCoinsAndExtraWordsButAReplayPaysNothing)
+{
+    game.playAt({.level = 3, .coins = 0, .score = 990});
+    game.swipe("KEL");
+    game.swipe("MAL");
+    game.swipe("KALE");
+    game.advance(2s);
+    game.screenshot("level-with-bonus-word");
+    game.solveLevel();
+    EXPECT_EQ(game.text("shop"), "5");
+    EXPECT_EQ(game.text("finishPanel/score"), "1.006");
+    game.tap("next");
+    game.advance(1s);
+    EXPECT_EQ(game.text("levelName"), "GALATA 5");
+    EXPECT_EQ(game.text("wordBag"), "");
+    EXPECT_THAT(game.events(), Contains("c_start_level_005"));
+
+    openFromMap(3);
+    game.advance(1s);
+    EXPECT_FALSE(game.isShown("board/coin"));
+    game.swipe("KEL");
+    game.solveLevel();
+    EXPECT_EQ(game.coins(), 5);
+    EXPECT_EQ(progress().score(), 1006);
+    EXPECT_EQ(progress().currentPuzzleIndex(), 4);
+    EXPECT_EQ(progress().highestPuzzleIndex(), 4);
+}
+
+TEST_F(Level, TheFirstBonusWordAndTheFirstExtraWordAreExplained)
+{
+    game.playAt({.level = 3, .preferences = {{"isFirstTimeBonusWord", 0}, {"isFirstTimeExtraWord", 0}}});
+    game.screenshot("bonus-word-notice");
+    game.tap("bonusWordInform/ok");
+    game.advance(1s);
+    EXPECT_FALSE(game.isShown("wordBag"));
+    game.swipe("KEL");
+    game.advance(1s);
+    game.screenshot("extra-word-notice");
+    game.tap("extraWordInform/ok");
+    game.advance(1s);
+    EXPECT_TRUE(game.isShown("wordBag"));
+    game.swipe("MAL");
+    game.advance(1s);
+    EXPECT_FALSE(game.isShown("extraWordInform"));
+}
+
+TEST_F(Level, ASectionsEndOffersItsRewardOnceEvenIfTheGameClosesInMidFlight)
+{
+    game.playAt({.level = 8, .coins = 0});
+    game.solveLevel();
+    EXPECT_EQ(game.text("sectionBanner"), "GALATA BÖLÜMÜNÜ BİTİRDİN!");
+    EXPECT_EQ(game.text("finishPanel/collect"), "TOPLA 20");
+    EXPECT_FALSE(game.isShown("finishPanel/next"));
+    game.screenshot("section-end");
+    game.tap("finishPanel/collect");
+    game.tap("finishPanel/collect");
+    game.advance(0.7s);
+    game.pause();
+    EXPECT_EQ(game.coins(), 20);
+    game.resume();
+    game.settle();
+    EXPECT_EQ(game.text("shop"), "20");
+    EXPECT_TRUE(game.isShown("finishPanel/next"));
+}
+
+TEST_F(Level, OverlappingSwipesAndCrossingsEndItOnceAndLeaveNoRecord)
+{
+    game.playAt({.level = 5});
+    for (const char* word : {"ELMA", "KALE", "KALEM"})
+        game.swipe(word);
+    game.settle();
+    EXPECT_EQ(game.events().count("level_complete"), 1);
+    EXPECT_EQ(progress().highestPuzzleIndex(), 6);
+    EXPECT_EQ(preferences().getInt("PuzzleIndexToSave"), -1);
+    EXPECT_EQ(preferences().getString("PuzzleWordIndexes"), "");
+}
+
+TEST_F(Level, LeavingInMidFlightKeepsTheCoinsAndALevelThatIsAllShownEndsOnReturn)
+{
+    game.playAt({.level = 3, .coins = 0});
+    game.swipe("LAM");
+    game.pressBack();
+    game.settle();
+    EXPECT_EQ(game.text("shop"), "3");
+
+    openFromMap(5);
+    game.advance(1s);
+    EXPECT_EQ(game.shownLetters(), 0);
+    for (const char* word : {"KALE", "KALEM", "ELMA"})
+        game.swipe(word);
+    game.advance(0.4s);
+    openFromMap(5);
+    EXPECT_THAT(game.events(), testing::Not(Contains("level_complete")));
+    game.settle();
+    EXPECT_EQ(game.screen(), Screens::LevelFinishPanel);
+    EXPECT_EQ(game.coins(), 3);
+}
+
+TEST_F(Level, ARestartResumesItFromTheWelcomeScreenAndFromTheMap)
+{
+    game.playAt({.level = 20});
+    openFromMap(5);
+    game.advance(1s);
+    game.swipe("ELMA");
+    game.swipe("KEL");
+    game.settle();
+    resume();
+    EXPECT_EQ(game.savedPreferences()["PuzzleWordIndexes"].toString(), "2,3");
+    EXPECT_EQ(game.text("levelName"), "GALATA 6");
+    EXPECT_EQ(game.shownLetters(), 4);
+    EXPECT_EQ(game.text("wordBag"), "1");
+
+    game.restart();
+    openFromMap(5);
+    game.advance(1s);
+    EXPECT_EQ(game.shownLetters(), 4);
+    EXPECT_EQ(game.text("wordBag"), "1");
+}
+
+TEST_F(Level, ADamagedRecordIsDroppedAndTheFrontierOpensFresh)
+{
+    const QVariantMap sound = {{"PuzzleIndexToSave", 2},
+                               {"PuzzleWordIndexes", ",1,,"},
+                               {"HintWordIndexes", "2"},
+                               {"HintWordCharcterIndexes", "3"}};
+    game.playAt({.level = 4, .preferences = sound});
+    EXPECT_EQ(game.shownLetters(), 5);
+
+    const std::pair<QString, QVariant> damages[] = {{"PuzzleWordIndexes", "1,x"},
+                                                    {"PuzzleWordIndexes", "3"},
+                                                    {"HintWordCharcterIndexes", "4"},
+                                                    {"HintWordIndexes", "2,0"},
+                                                    {"PuzzleIndexToSave", 108}};
+    for (const auto& [key, value] : damages) {
+        QVariantMap record = sound;
+        record[key] = value;
+        game.quit();
+        game.playAt({.level = 4, .preferences = record});
+        EXPECT_EQ(game.text("levelName"), "GALATA 5") << key.toStdString();
+        EXPECT_EQ(game.shownLetters(), 0);
+    }
+}
+
+TEST_F(Level, TheLastWordIsHighlightedAfterThreeSecondsAndTheWholeWheelIsPraised)
+{
+    game.playAt({.level = 10});
+    game.swipe("KALE");
+    game.advance(0.8s);
+    EXPECT_FALSE(game.isShown("praise"));
+    game.swipe("KALEM");
+    game.advance(0.8s);
+    EXPECT_TRUE(game.isShown("praise"));
+    game.screenshot("praise");
+    game.advance(2s);
+    EXPECT_FALSE(game.isShown("board/highlight"));
+    game.advance(1s);
+    EXPECT_TRUE(game.cell(3, 3)->highlight);
+    EXPECT_FALSE(game.cell(0, 3)->highlight);
+    game.screenshot("last-word");
+}
+
+TEST_F(Level, ACitysMusicRunsOnFromLevelToLevelAndTheMenusPlaysOnce)
+{
+    game.playAt({.level = 2});
+    EXPECT_TRUE(game.audio().channels["music"].loops);
+    game.solveLevel();
+    game.tap("next");
+    game.pressBack();
+    EXPECT_THAT(game.sounds().filter(QRegularExpression("bgmusic|ISTANBUL")),
+                ElementsAre("bgmusic", "ISTANBUL", "bgmusic"));
+    EXPECT_FALSE(game.audio().channels["music"].loops);
+}
+
+TEST_F(Level, TheBackKeyOnTheWelcomeScreenAsksBeforeQuitting)
+{
+    game.startAt({});
+    game.pressBack();
+    game.advance(1s);
+    game.screenshot("exit");
+    game.pressBack();
+    game.advance(1s);
+    EXPECT_FALSE(game.isShown("exitConfirm") || game.device().wasAskedToQuit);
+    game.pressBack();
+    game.advance(1s);
+    game.tap("exitConfirm/quit");
+    EXPECT_TRUE(game.device().wasAskedToQuit);
+}
+
+TEST_F(Level, TestModeNamesAWordAndSolvesTheLevel)
+{
+    game.startAt({.level = 2});
+    levelManager().setTestModeOn(true);
+    game.tap("play");
+    game.advance(1s);
+    EXPECT_EQ(game.text("hintText"), "KALEM");
+    game.tap("solveLevel");
+    game.advance(10s);
+    EXPECT_EQ(progress().highestPuzzleIndex(), 3);
+}
+} // namespace
