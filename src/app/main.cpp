@@ -1,3 +1,4 @@
+#include "app/authoring_tools.h"
 #include "app/game.h"
 #include "app/options.h"
 #include "platform/assets.h"
@@ -46,6 +47,14 @@ int play(const Options& options, const std::shared_ptr<Settings>& settings)
     game.loop().quit();
     return status;
 }
+
+int openTools(const Options& options, const std::shared_ptr<Settings>& settings)
+{
+    AuthoringTools tools(QDir(options.dataFolder).absolutePath(), settings,
+                         QRandomGenerator::global()->generate());
+    const RealTimeClock clock(tools.loop(), tools.window());
+    return QGuiApplication::exec();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,7 +74,7 @@ try {
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("duveru-tirvalo");
     quitOnSignals();
-    return play(options, settings);
+    return options.opensTools ? openTools(options, settings) : play(options, settings);
 } catch (const StartupError& error) {
     printError(error.what());
     return EXIT_FAILURE;

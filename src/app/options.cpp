@@ -11,12 +11,13 @@ Options Options::parse(const QStringList& arguments)
     const QCommandLineOption dataFolder("data-dir", "Keep progress in DIR (default: " + usualFolder + ").",
                                         "DIR", usualFolder);
     const QCommandLineOption settings("settings", "Lay the settings in FILE over the built-in ones.", "FILE");
+    const QCommandLineOption tools("tools", "Open the level authoring tools instead of the game.");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version({"v", "version"}, "Show the version.");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Duveru Tirvalo, a Turkish word game.");
-    parser.addOptions({dataFolder, settings, help, version});
+    parser.addOptions({dataFolder, settings, tools, help, version});
     if (!parser.parse(arguments))
         throw StartupError(parser.errorText() + " Try --help.");
     if (!parser.positionalArguments().isEmpty())
@@ -31,6 +32,7 @@ Options Options::parse(const QStringList& arguments)
     Options options;
     options.dataFolder = parser.value(dataFolder);
     options.settingsFile = parser.value(settings);
+    options.opensTools = parser.isSet(tools);
     if (parser.isSet(help))
         options.answer = parser.helpText();
     else if (parser.isSet(version))

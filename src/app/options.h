@@ -9,6 +9,7 @@ struct Options {
 
     QString dataFolder;
     QString settingsFile;
+    bool opensTools = false;
     /// The help or the version, when that is all that was asked for.
     QString answer;
 };

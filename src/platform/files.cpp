@@ -24,10 +24,13 @@ std::optional<QByteArray> Files::read(const QString& path, QString* problem)
 std::optional<QJsonObject> Files::readJsonObject(const QString& path, QString* problem)
 {
     const auto bytes = read(path, problem);
-    if (!bytes)
-        return std::nullopt;
+    return bytes ? parseJsonObject(*bytes, problem) : std::nullopt;
+}
+
+std::optional<QJsonObject> Files::parseJsonObject(const QByteArray& bytes, QString* problem)
+{
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (document.isObject())
         return document.object();
     report(problem, document.isNull() ? QString("%1 at byte %2").arg(error.errorString()).arg(error.offset)

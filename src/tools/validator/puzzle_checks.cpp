@@ -2,17 +2,25 @@
 
 #include "core/progress/level_files.h"
 #include "engine/log.h"
+#include "platform/files.h"
 #include "tools/words/letters.h"
 #include "tools/words/word_lists.h"
 
 #include <QFileInfo>
 
+#include <map>
+#include <numeric>
+
 LevelAssets readLevelAssets(const QStringList& files)
 {
     LevelAssets levels;
     for (const QString& file : LevelFiles::inCatalogueOrder(files)) {
-        const Puzzle puzzle = LevelFiles::read({file}, LevelFiles::Demand::Readable).first();
-        levels.append({QFileInfo(file).completeBaseName(), puzzle});
+        QString problem;
+        const std::optional<QJsonObject> json = Files::readJsonObject(file, &problem);
+        if (!json)
+            Log::error(QString("Cannot read the level %1: %2").arg(file, problem));
+        levels.append(
+            {QFileInfo(file).completeBaseName(), LevelFiles::fromJson(json.value_or(QJsonObject()))});
     }
     return levels;
 }
@@ -79,15 +87,10 @@ QList<int> marksOf(const PuzzleWord& word, Board& board, const Puzzle& puzzle)
     return marks;
 }
 
-/// For each of the word's cells, the number of words that cover it, summed.
-int coverageOf(const PuzzleWord& word, const Puzzle& puzzle)
+int sumOfMarks(const PuzzleWord& word, Board& board, const Puzzle& puzzle)
 {
-    const QList<GridPosition> cells = word.cells();
-    int sum = 0;
-    for (const PuzzleWord& other : puzzle.PuzzleWords)
-        sum += int(
-            std::ranges::count_if(other.cells(), [&](GridPosition cell) { return cells.contains(cell); }));
-    return sum;
+    const QList<int> marks = marksOf(word, board, puzzle);
+    return std::accumulate(marks.begin(), marks.end(), 0);
 }
 
 QString TestOverlapLetter(const LevelAsset& level)
@@ -114,9 +117,10 @@ QString TestOverlapLetter(const LevelAsset& level)
 
 QString TestIndependentLetter(const LevelAsset& level)
 {
+    Board board = coverageBoard(level.puzzle);
     QString findings;
     for (const PuzzleWord& word : level.puzzle.PuzzleWords) {
-        if (word.length() == coverageOf(word, level.puzzle) / 2)
+        if (word.length() == sumOfMarks(word, board, level.puzzle) / 2)
             findings += finding(level, "=>" + word.word + " has no independent cell");
     }
     return findings;
@@ -124,9 +128,10 @@ QString TestIndependentLetter(const LevelAsset& level)
 
 QString TestBonusWord(const LevelAsset& level)
 {
+    Board board = coverageBoard(level.puzzle);
     QString findings;
     for (const PuzzleWord& word : level.puzzle.PuzzleWords) {
-        if (word.isBonusWord && coverageOf(word, level.puzzle) != word.length())
+        if (word.isBonusWord && sumOfMarks(word, board, level.puzzle) != word.length())
             findings += finding(level, "=>" + word.word + " is bonus word and has adjacent cell");
     }
     return findings;
@@ -135,11 +140,9 @@ QString TestBonusWord(const LevelAsset& level)
 QString TestPuzzleIndependentParts(const LevelAsset& level)
 {
     const Puzzle& puzzle = level.puzzle;
-    Board board = freshBoard(puzzle);
-    for (const PuzzleWord& word : puzzle.PuzzleWords) {
-        for (const GridPosition cell : word.cells())
-            cellAt(board, puzzle, cell).characterNumber = wordCell;
-    }
+    Board board = coverageBoard(puzzle);
+    for (BoardItem& cell : board)
+        cell.characterNumber = std::min(cell.characterNumber, wordCell);
     SetCell2(board, puzzle, puzzle.PuzzleWords.first().cellOf(0));
 
     const bool hasLoosePart = std::ranges::any_of(puzzle.PuzzleWords, [&](const PuzzleWord& word) {
@@ -283,12 +286,16 @@ QString metaData(const LevelAssets& levels)
     return findings;
 }
 
-Board freshBoard(const Puzzle& puzzle)
+Board coverageBoard(const Puzzle& puzzle)
 {
     Board board;
     for (int row = 0; row < puzzle.rowCount; ++row) {
         for (int column = 0; column < puzzle.columnCount; ++column)
             board.append({.row = row, .column = column});
+    }
+    for (const PuzzleWord& word : puzzle.PuzzleWords) {
+        for (const GridPosition cell : word.cells())
+            ++cellAt(board, puzzle, cell).characterNumber;
     }
     return board;
 }

@@ -12,7 +12,7 @@ struct LevelAsset {
 };
 using LevelAssets = QList<LevelAsset>;
 
-/// The files' levels in catalogue order, playable or not. Throws `StartupError` for a file that is no level.
+/// The files' levels in catalogue order. A file that is no level is logged, and reads as empty.
 LevelAssets readLevelAssets(const QStringList& files);
 QList<Puzzle> puzzlesOf(const LevelAssets& levels);
 
@@ -47,7 +47,8 @@ QString metaData(const LevelAssets& levels);
 
 /// A puzzle's cells, row by row. Each check counts or marks in `characterNumber`.
 using Board = QList<BoardItem>;
-Board freshBoard(const Puzzle& puzzle);
+/// Counts for each cell the words that cover it, which must all lie on the board.
+Board coverageBoard(const Puzzle& puzzle);
 /// Marks the cell 2, and likewise every cell marked 1 that can be reached from it.
 void SetCell2(Board& board, const Puzzle& puzzle, GridPosition start);
 /// Logs the marks, a row a line.

@@ -6,9 +6,8 @@
 
 bool isStringContainsOtherString(QStringView letters, QStringView word)
 {
-    return std::ranges::all_of(word, [&](QChar letter) {
-        return std::ranges::count(word, letter) <= std::ranges::count(letters, letter);
-    });
+    return std::ranges::all_of(word,
+                               [&](QChar letter) { return word.count(letter) <= letters.count(letter); });
 }
 
 QString sortedLetters(QString word)

@@ -42,6 +42,15 @@ QStringList piecesOf(QString text)
     return linesOf(text.replace(',', '\n'));
 }
 
+QStringList trimmedEntriesOf(const QString& line)
+{
+    QStringList entries = line.split(',');
+    for (QString& entry : entries)
+        entry = entry.trimmed();
+    entries.removeAll(QString());
+    return entries;
+}
+
 QString asLines(const QStringList& lines)
 {
     return lines.isEmpty() ? QString() : lines.join('\n') + '\n';

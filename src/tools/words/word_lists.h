@@ -17,6 +17,8 @@ QStringList less(const QStringList& words, const QStringList& unwanted);
 QStringList linesOf(const QString& text);
 /// The same, cut at commas too.
 QStringList piecesOf(QString text);
+/// What stands between the commas of a line, trimmed, without the blank entries.
+QStringList trimmedEntriesOf(const QString& line);
 /// Each with a line feed after it.
 QString asLines(const QStringList& lines);
 

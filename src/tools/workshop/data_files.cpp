@@ -1,0 +1,53 @@
+#include "tools/workshop/data_files.h"
+
+#include "engine/log.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+std::optional<QString> DataFiles::pathOf(const QString& name)
+{
+    const bool isPlainName = !name.isEmpty() && !name.startsWith('.') && !name.contains('/');
+    const bool isTheGames = name.startsWith("preferences.json") || name == "game.lock";
+    if (isPlainName && !isTheGames)
+        return platform().dataFolder.filePath(name);
+    Log::error(QString("\"%1\" is not the name of an authoring file in the data folder").arg(name));
+    return std::nullopt;
+}
+
+std::optional<QString> DataFiles::read(const QString& name, const QString& missingLine)
+{
+    const std::optional<QString> path = pathOf(name);
+    if (!path)
+        return std::nullopt;
+    QString problem;
+    if (const std::optional<QByteArray> bytes = Files::read(*path, &problem))
+        return QString::fromUtf8(*bytes).replace("\r\n", "\n");
+    if (QFile::exists(*path))
+        Log::error(QString("Cannot read %1: %2").arg(*path, problem));
+    else
+        Log::info(missingLine + *path);
+    return std::nullopt;
+}
+
+QString DataFiles::readFileIntoString(const QString& name)
+{
+    return read(name).value_or(QString());
+}
+
+bool DataFiles::write(const QString& name, const QString& text)
+{
+    const std::optional<QString> path = pathOf(name);
+    if (!path)
+        return false;
+    QString problem;
+    const bool isWritten = Files::write(*path, text.toUtf8(), &problem);
+    if (!isWritten)
+        Log::error(QString("Cannot write %1: %2").arg(*path, problem));
+    return isWritten;
+}
+
+void DataFiles::finishWith(const QString& name, const QString& text, const QString& closingLine)
+{
+    if (write(name, text))
+        Log::info(closingLine);
+}

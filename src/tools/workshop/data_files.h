@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// The tools' text files, which lie in the data folder itself. Every failure is logged.
+namespace DataFiles {
+/// Nothing for a name that would lead out of the folder, or to a file of the player's.
+std::optional<QString> pathOf(const QString& name);
+
+std::optional<QString> read(const QString& name, const QString& missingLine = "not exist...");
+/// A missing file reads as the empty text.
+QString readFileIntoString(const QString& name);
+
+bool write(const QString& name, const QString& text);
+/// A job's last step: it writes the file, and logs the closing line only if that worked.
+void finishWith(const QString& name, const QString& text, const QString& closingLine = "End...");
+} // namespace DataFiles

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QQuickItem>
+
+/// What the author has typed into an input.
+inline QString textOf(const QQuickItem* input)
+{
+    return input->property("text").toString();
+}
+
+inline void setText(QQuickItem* label, const QString& text)
+{
+    label->setProperty("text", text);
+}
