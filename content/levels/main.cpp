@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThreadPool>
 
 #include <iostream>
@@ -38,7 +39,7 @@ QByteArray read(const QString& path)
 
 QStringList readWords(const QString& path)
 {
-    return QString::fromUtf8(read(path)).simplified().split(' ');
+    return QString::fromUtf8(read(path)).remove(QRegularExpression("#.*")).simplified().split(' ');
 }
 
 /// The regular levels in their order, with nothing but their names and colours.
@@ -91,19 +92,20 @@ Drafts chooseWords(WordChooser& chooser, int sections)
 }
 
 /// Gives each named level the best grid for its draft, and its wheel.
-void layOut(QList<Puzzle>& levels, const QList<Draft>& drafts, QRandomGenerator& random)
+void layOut(QList<Puzzle>& levels, const QList<Draft>& drafts, const QStringList& rudeWords,
+            QRandomGenerator& random)
 {
     QThreadPool threads;
     for (int index = 0; index < levels.size(); ++index) {
         // A generator for each level, so that the result does not depend on which thread comes first.
-        threads.start([&level = levels[index], &draft = drafts[index], seed = random.generate()] {
+        threads.start([&rudeWords, &level = levels[index], &draft = drafts[index], seed = random.generate()] {
             QRandomGenerator own(seed);
             const Puzzle better = bestGrid(draft.words, runsPerGrid, own).value_or(draft.grid);
             const Puzzle& grid = costOfGrid(better) < costOfGrid(draft.grid) ? better : draft.grid;
             level.rowCount = grid.rowCount;
             level.columnCount = grid.columnCount;
             level.PuzzleWords = grid.PuzzleWords;
-            level.LettersInPuzzle = scramble(draft.words.all(), own);
+            level.LettersInPuzzle = scramble(draft.words.all(), rudeWords, own);
         });
     }
 }
@@ -128,8 +130,9 @@ void makeLevels(const QString& content, const QString& assets, quint32 seed)
     WordChooser chooser(readWords(content + "/word_pool.txt"), readWords(content + "/word_pool_easy.txt"),
                         random);
     const Drafts drafts = chooseWords(chooser, int(regular.size()) / puzzlesPerSection);
-    layOut(regular, drafts.regular, random);
-    layOut(daily, drafts.daily, random);
+    const QStringList rudeWords = readWords(content + "/dictionary/edits/offensive_words.txt");
+    layOut(regular, drafts.regular, rudeWords, random);
+    layOut(daily, drafts.daily, rudeWords, random);
     regular.first().LettersInPuzzle = firstLevel.crossing.first();
 
     write(regular, assets + '/' + LevelFiles::regularFolder);

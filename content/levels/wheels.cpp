@@ -8,7 +8,7 @@
 namespace levels {
 namespace {
 
-/// How much the order shows: read from the top, round the wheel from elsewhere, or round it backwards.
+/// How much the order shows: the words that can be read round the wheel, forwards or backwards.
 int giveaway(const QString& order, const QStringList& words)
 {
     const QString round = order + order;
@@ -16,11 +16,8 @@ int giveaway(const QString& order, const QStringList& words)
     std::ranges::reverse(backwards);
 
     int shown = 0;
-    for (const QString& word : words) {
-        const int weight =
-            (order == word ? 100 : 0) + (round.contains(word) ? 2 : 0) + backwards.contains(word);
-        shown += weight * int(word.size() * word.size());
-    }
+    for (const QString& word : words)
+        shown += (2 * round.contains(word) + backwards.contains(word)) * int(word.size() * word.size());
     return shown;
 }
 
@@ -41,13 +38,17 @@ QList<Wheel> wheelsOf(const QStringList& pool)
     return wheels;
 }
 
-QString scramble(const QStringList& words, QRandomGenerator& random)
+QString scramble(const QStringList& words, const QStringList& rudeWords, QRandomGenerator& random)
 {
     constexpr int tries = 24;
     QStringList orders;
     while (orders.size() < tries)
         orders.append(shuffledLetters(words.first(), random));
-    return std::ranges::min(orders, {}, [&](const QString& order) { return giveaway(order, words); });
+    return std::ranges::min(orders, {}, [&](const QString& order) {
+        const auto isSpelled = [round = order + order](const QString& word) { return round.contains(word); };
+        return std::tuple(words.contains(order), std::ranges::any_of(rudeWords, isSpelled),
+                          giveaway(order, words));
+    });
 }
 
 } // namespace levels

@@ -16,7 +16,7 @@ struct Wheel {
 
 QList<Wheel> wheelsOf(const QStringList& pool);
 
-/// The letters of the first word in an order that gives none of the words away.
-QString scramble(const QStringList& words, QRandomGenerator& random);
+/// The letters of the first word in an order that gives none of the words away, and spells nothing rude.
+QString scramble(const QStringList& words, const QStringList& rudeWords, QRandomGenerator& random);
 
 } // namespace levels

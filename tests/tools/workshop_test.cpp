@@ -1,4 +1,11 @@
+#include "core/progress/game_data_controller.h"
+#include "gameplay/level/level_manager.h"
+#include "platform/settings.h"
+#include "support/game_driver.h"
+#include "support/real_program.h"
 #include "support/tools_driver.h"
+
+#include <csignal>
 
 using namespace testing;
 
@@ -39,4 +46,60 @@ TEST_F(Workshop, ShowsEveryPageOverTheShippedLevels)
     EXPECT_TRUE(tools.isShown("jobBar"));
     EXPECT_THAT(tools.text("jobCaption").toStdString(), EndsWith(" of 54"));
     tools.screenshot("tools-word-lists");
+}
+
+TEST_F(Workshop, TypedWordsBecomeALevelThatTheGamePlays)
+{
+    tools.open();
+    tools.type("newListSize", "3");
+    tools.runJob("newList");
+    tools.type("inputField", "maç,çam\nşeker,eşek,kere,kreş\nsopa,sap,pas");
+    tools.runJob("solve");
+    tools.tap("record1");
+    tools.runJob("solveAgain");
+    tools.runJob("addTop");
+    const QStringList grid = tools.preview();
+
+    tools.tap("importerTab");
+    tools.tap("export");
+    const std::pair<QString, QString> inputs[] = {
+        {"fileNameInputField", "1.json"},
+        {"startIndexInputField", "1"},
+        {"puzzelNamesInputField", "Galata"},
+        {"puzzleColorsInputField", "e2543e"},
+        {"puzzleLevelNameInputField", "istanbul"},
+        {"puzzleUpperLevelInputField", "ISTANBUL"},
+        {"puzzleUpperLeveDispayInputField", "İSTANBUL"},
+    };
+    for (const auto& [input, text] : inputs)
+        tools.type(input, text);
+    tools.tap("import");
+    EXPECT_EQ(tools.item("listChoice").property("currentText"), "Imported İSTANBUL (3)");
+    tools.tap("writeLevelFiles");
+    tools.close();
+
+    GameDriver game;
+    game.usesShippedContent = true;
+    game.settings().set("assets.overlay", tools.dataFolder().filePath("Levels"));
+    game.playAt({.level = 1});
+    for (int row = 0; row < grid.size(); ++row) {
+        for (int column = 0; column < grid[row].size(); ++column)
+            EXPECT_EQ(game.isShown(game.cell(row, column)), grid[row][column] != '.') << row << ' ' << column;
+    }
+    for (const char* word : {"ŞEKER", "EŞEK", "KERE", "KREŞ"}) {
+        game.swipe(word);
+        game.advance(2s);
+    }
+    game.settle();
+    EXPECT_EQ(progress().highestPuzzleIndex(), 2);
+}
+
+TEST(ToolsOption, OpensTheToolsAndLeavesNothingOfAPlayersBehind)
+{
+    const QTemporaryDir data;
+    RealProgram program({"--tools", "--data-dir", data.path()}, RealProgram::offscreen());
+    repeatUntil([&] { return program.output().contains("height cell size"); });
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(QDir(data.path()).isEmpty());
 }

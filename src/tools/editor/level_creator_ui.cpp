@@ -63,7 +63,7 @@ void LevelCreatorUI::NextPuzzle()
     if (!next)
         return setText(infoText, "This is the last puzzle of the list.");
     show(next);
-    PrintPuzlesInfoUI();
+    PrintPuzlesInfo();
 }
 
 void LevelCreatorUI::resizeBoard(Qt::Edge edge, int change)
@@ -99,7 +99,7 @@ Routine LevelCreatorUI::awaitRelayout(Routine relayout)
     setTrying(false);
 }
 
-void LevelCreatorUI::PrintPuzlesInfoUI()
+void LevelCreatorUI::PrintPuzlesInfo()
 {
     if (!puzzle)
         return;

@@ -41,7 +41,7 @@ public:
 
     Q_INVOKABLE void SolveAgain();
     /// Shows in how many earlier puzzles of the list each word stands.
-    Q_INVOKABLE void PrintPuzlesInfoUI();
+    Q_INVOKABLE void PrintPuzlesInfoUI() { PrintPuzlesInfo(); }
     /// Shuffles each wheel of a city's worth of puzzles, and names them as Bangkok.
     Q_INVOKABLE void ShuffleAllPuzlesWordsUI() { run(ShuffleAllPuzlesWords()); }
     /// The same, but it gives them Venice's titles and keeps their sections and colours.
@@ -56,6 +56,7 @@ private:
     void resizeBoard(Qt::Edge edge, int change);
     /// The place of the list's first entry with the shown puzzle's letters, or -1.
     int firstWithSameLetters() const;
+    void PrintPuzlesInfo();
     Routine awaitRelayout(Routine relayout);
     Routine ShuffleAllPuzlesWords();
     Routine ShuffleAllPuzlesWordsSetTitleAndColor();

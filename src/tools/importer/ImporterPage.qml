@@ -10,7 +10,7 @@ ScrollView {
     required property LevelCreatorUI screen
     required property PuzzleTester tester
 
-    component Operation: ToolRow { Layout.columnSpan: 2; buttonWidth: 150 }
+    component Operation: ToolRow { Layout.columnSpan: 2 }
 
     contentWidth: availableWidth
 

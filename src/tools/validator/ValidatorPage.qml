@@ -44,7 +44,7 @@ RowLayout {
             Check {
                 name: "runDailyTests"
                 text: "Run All Tests For DailyPuzzles"
-                note: "Overlap, bonus words and names are still checked on the regular levels"
+                note: "Three of the checks still look at the regular levels"
                 onClicked: puzzleTester.testDailyPuzzles()
             }
             Check {

@@ -11,6 +11,17 @@
 #include <map>
 #include <numeric>
 
+namespace {
+/// With `isFound`, which the game does not read from a level file, and which does not belong in one.
+Puzzle asStored(const QJsonObject& json)
+{
+    Puzzle puzzle = LevelFiles::fromJson(json);
+    for (int index = 0; index < puzzle.PuzzleWords.size(); ++index)
+        puzzle.PuzzleWords[index].isFound = json[u"PuzzleWords"][index][u"isFound"].toBool();
+    return puzzle;
+}
+} // namespace
+
 LevelAssets readLevelAssets(const QStringList& files)
 {
     LevelAssets levels;
@@ -19,8 +30,7 @@ LevelAssets readLevelAssets(const QStringList& files)
         const std::optional<QJsonObject> json = Files::readJsonObject(file, &problem);
         if (!json)
             Log::error(QString("Cannot read the level %1: %2").arg(file, problem));
-        levels.append(
-            {QFileInfo(file).completeBaseName(), LevelFiles::fromJson(json.value_or(QJsonObject()))});
+        levels.append({QFileInfo(file).completeBaseName(), asStored(json.value_or(QJsonObject()))});
     }
     return levels;
 }

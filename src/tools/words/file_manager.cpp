@@ -95,12 +95,12 @@ Routine FileManager::MergeTwoFileAndFind37Words()
 {
     const QStringList first = linesOf(readFileIntoString(firstRawFile));
     const QStringList second = linesOf(readFileIntoString(secondRawFile));
+    Job job("Comparing the lists", first.size());
     co_await nextFrame();
     Log::info(QString("File 1 length :%1").arg(first.size()));
     Log::info(QString("File 2 length :%1").arg(second.size()));
     Log::info(QString("Diff length :%1").arg(less(first, second).size()));
 
-    Job job("Comparing the lists", first.size());
     for (const QString& word : first) {
         bool isShared = false;
         for (qsizetype other = 0; other < second.size() && !isShared; ++other) {

@@ -17,6 +17,16 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: 30
         model: panel.lists.titles
+        delegate: ItemDelegate {
+            required property int index
+            required property string modelData
+
+            width: choice.width
+            height: 26
+            verticalPadding: 0
+            text: modelData
+            highlighted: index === choice.highlightedIndex
+        }
         onActivated: index => panel.lists.choose(index)
 
         // Not a binding: the box resets its index whenever its model grows.

@@ -7,13 +7,14 @@ Rectangle {
     color: "#14163a"
     radius: 6
 
-    LogTail { id: tail; onLinesChanged: Qt.callLater(view.positionViewAtEnd) }
+    LogTail { id: tail }
     ListView {
         id: view
         objectName: "log"
         anchors { fill: parent; margins: 8 }
         clip: true
         model: tail.lines
+        onModelChanged: positionViewAtEnd()
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         delegate: Text {

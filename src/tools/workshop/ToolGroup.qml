@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
 // A titled card whose controls stand in a grid.
-Pane {
+Rectangle {
     id: group
 
     property string title
@@ -12,10 +11,15 @@ Pane {
 
     Layout.fillWidth: true
     Layout.alignment: Qt.AlignTop
-    padding: 10
-    background: Rectangle { color: "white"; radius: 6; border.color: "#d9dae6" }
-    contentItem: ColumnLayout {
-        Text { text: group.title; color: "#23264a"; font { pixelSize: 14; bold: true } }
+    implicitHeight: content.implicitHeight + 2 * content.anchors.margins
+    radius: 6
+    border.color: "#d9dae6"
+
+    ColumnLayout {
+        id: content
+        anchors { fill: parent; margins: 10 }
+
+        Text { text: group.title; textFormat: Text.PlainText; color: "#23264a"; font { pixelSize: 14; bold: true } }
         GridLayout { id: grid; columns: 1; rowSpacing: 5; columnSpacing: 8 }
     }
 }

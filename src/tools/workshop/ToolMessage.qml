@@ -3,7 +3,7 @@ import Duveru.Tools
 
 // What an operation has to say.
 ToolNote {
-    color: "#b3401f"
+    color: "#1c5cb8"
     font.bold: true
     maximumLineCount: 4
     elide: Text.ElideRight

@@ -7,5 +7,5 @@ SpinBox {
     from: 1
     to: 99999
     editable: true
-    locale: Qt.locale("C")
+    textFromValue: number => String(number)
 }

@@ -13,6 +13,7 @@ RowLayout {
 
     signal clicked
 
+    Layout.fillHeight: false
     spacing: 8
 
     ToolAction { id: button; objectName: row.name; Layout.preferredWidth: row.buttonWidth; onClicked: row.clicked() }

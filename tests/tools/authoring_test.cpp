@@ -1,0 +1,163 @@
+#include "support/tools_driver.h"
+#include "tools/validator/puzzle_checks.h"
+#include "tools/words/letters.h"
+#include "tools/words/word_lists.h"
+
+using namespace testing;
+
+class Authoring : public ToolsTest {
+protected:
+    void layOut(const QString& lines)
+    {
+        tools.type("inputField", lines);
+        tools.runJob("solve");
+    }
+
+    const QStringList plainGrid = {"KALEM", "A..L.", "L..M.", "E..A."};
+};
+
+TEST_F(Authoring, TypedLinesFillTheRecordsInOrderAndKeepTheirNames)
+{
+    tools.open();
+    tools.tap("solve");
+    EXPECT_EQ(tools.text("messageText"), "words field can not be empty");
+
+    layOut("kir, şirin , ,iniş\n , \n\nışık,kış");
+    EXPECT_EQ(tools.text("messageText"), "==== all done ========");
+    EXPECT_TRUE(tools.log.contains("==============2/2=============="));
+
+    const QList<Puzzle> written = tools.writtenLevels();
+    ASSERT_EQ(written.size(), puzzlesPerCity);
+    EXPECT_THAT(wordsOf(written[0]), ElementsAre("ŞİRİN", "İNİŞ", "KİR"));
+    EXPECT_EQ(written[0].LettersInPuzzle, "KİR");
+    EXPECT_THAT(wordsOf(written[1]), ElementsAre("IŞIK", "KIŞ"));
+    EXPECT_EQ(written[1].puzzleName, "GALATA 2");
+    EXPECT_EQ(written[2], tools.levels[2]);
+    const LevelAssets laidOut = {{"1", written[0]}, {"2", written[1]}};
+    EXPECT_EQ(PuzzleChecks::overlapLetters(laidOut) + PuzzleChecks::independentParts(laidOut), "");
+    EXPECT_EQ(tools.preview().size(), written[0].rowCount);
+}
+
+TEST_F(Authoring, ALineThatCannotBeLaidOutIsNamedAndLeavesItsRecordAlone)
+{
+    tools.levels.resize(3);
+    tools.open();
+    layOut("kıl,sis\nbca,axy,azw\nsopa,sap\ntuz,toz");
+
+    EXPECT_EQ(tools.text("messageText"), "line 1 cannot be laid out: KIL, SİS\n"
+                                         "line 2 cannot be laid out: BCA, AXY, AZW\n"
+                                         "the list has no record for line 4");
+    EXPECT_THAT(tools.log.lines(), IsSupersetOf({"TRYING TO SOLVE", "puzzle is null"}));
+    const QList<Puzzle> written = tools.writtenLevels();
+    EXPECT_EQ(written.first(2), tools.levels.first(2));
+    EXPECT_THAT(wordsOf(written[2]), ElementsAre("SOPA", "SAP"));
+}
+
+TEST_F(Authoring, LayingOutAgainKeepsTheWheelAndJoinsTheBonusWordToTheRest)
+{
+    tools.levels = {FixtureLevels::withBonusWord()};
+    tools.open();
+    tools.tap("solveAgain");
+    EXPECT_FALSE(tools.item("solveAgain").isEnabled());
+    tools.settle();
+
+    EXPECT_TRUE(tools.item("solveAgain").isEnabled());
+    EXPECT_TRUE(tools.log.lines().contains(" Start TRYING TO SOLVE 4 5"));
+    EXPECT_EQ(tools.text("wordList"), "KALEM, KALE, ELMA, LAM");
+    const Puzzle puzzle = tools.writtenLevels().first();
+    EXPECT_EQ(puzzle.LettersInPuzzle, "MELAK");
+    EXPECT_EQ(PuzzleChecks::independentParts({{"1", puzzle}}), "");
+}
+
+TEST_F(Authoring, EachSideGrowsAndShrinksButNeverCutsAWord)
+{
+    const struct {
+        QString side;
+        QStringList grown;
+        QString cutWord;
+    } cases[] = {
+        {"Left", {".KALEM", ".A..L.", ".L..M.", ".E..A."}, "KALEM"},
+        {"Right", {"KALEM.", "A..L..", "L..M..", "E..A.."}, "KALEM"},
+        {"Top", QStringList{"....."} + plainGrid, "KALEM"},
+        {"Bottom", plainGrid + QStringList{"....."}, "KALE"},
+    };
+    tools.open();
+    tools.tap("record1");
+    for (const auto& [side, grown, cutWord] : cases) {
+        SCOPED_TRACE(side.toStdString());
+        tools.runJob("add" + side);
+        EXPECT_EQ(tools.preview(), grown);
+        // The second press comes while the preview is still being drawn.
+        tools.tap("remove" + side);
+        tools.tap("showPuzzle");
+        tools.runJob("remove" + side);
+        EXPECT_EQ(tools.preview(), plainGrid);
+        EXPECT_EQ(tools.text("authoringInfo"), "That would cut " + cutWord + " off the board.");
+    }
+}
+
+TEST_F(Authoring, ATallBoardIsSizedByTheHeightOfThePreview)
+{
+    tools.levels[0].rowCount = 8;
+    tools.open();
+    const QQuickItem& grid = tools.item("preview");
+    EXPECT_DOUBLE_EQ(grid.childItems().first()->width(), grid.height() / 8.5);
+}
+
+TEST_F(Authoring, NextPuzzleCountsEachWordInTheEarlierPuzzlesAndStopsAtTheLast)
+{
+    tools.levels = {FixtureLevels::plain(), FixtureLevels::tutorial(), FixtureLevels::withBonusWord()};
+    tools.levels[2].LettersInPuzzle = "KAMEL";
+    tools.open();
+    tools.runJob("nextPuzzle");
+    EXPECT_EQ(tools.text("authoringInfo"), "MAÇ:0, ÇAM:0, ");
+    tools.runJob("nextPuzzle");
+    EXPECT_EQ(tools.text("authoringInfo"), "KALEM:1, KALE:1, ELMA:1, LAM:0, ");
+
+    tools.runJob("nextPuzzle");
+    EXPECT_EQ(tools.text("authoringInfo"), "This is the last puzzle of the list.");
+    EXPECT_EQ(tools.text("wordList"), "KALEM, KALE, ELMA, (LAM)");
+}
+
+TEST_F(Authoring, TheCityRewriteNamesFiftyFourPuzzlesAndLeavesTheRest)
+{
+    tools.levels.clear();
+    tools.dailyLevels = QList<Puzzle>(55, FixtureLevels::placedAt(0, FixtureLevels::large()));
+    tools.open();
+    tools.runJob("rewriteCity");
+
+    QList<Puzzle> written = tools.writtenLevels("DailyPuzzles");
+    LevelAssets city;
+    QSet<QString> wheels;
+    for (const Puzzle& puzzle : written.first(puzzlesPerCity)) {
+        city.append({"", puzzle});
+        wheels.insert(puzzle.LettersInPuzzle);
+        EXPECT_EQ(sortedLetters(puzzle.LettersInPuzzle), sortedLetters("MELAKİR"));
+    }
+    EXPECT_GT(wheels.size(), 45);
+    EXPECT_EQ(PuzzleChecks::metaData(city), "");
+    EXPECT_EQ(written[9].puzzleName, "MERMER TAPINAK 1");
+    EXPECT_EQ(written[9].puzzleLevel, "bangkok2");
+    EXPECT_EQ(written[9].LevelColor, "96477c");
+    EXPECT_EQ(written[44].puzzleName, "GECENİN BÜYÜSÜ 9");
+    EXPECT_EQ(written[53].puzzleUpperDisplay, "BANGKOK");
+    EXPECT_EQ(written[54], tools.dailyLevels[54]);
+
+    tools.runJob("retitleCity");
+    written = tools.writtenLevels("DailyPuzzles");
+    EXPECT_EQ(written[9].puzzleName, "KANAL 1");
+    EXPECT_EQ(written[9].puzzleLevel, "bangkok2");
+}
+
+TEST_F(Authoring, ANewListIsNumberedOnFromTheShippedLevelsAndItsBlankRecordsAreNotWritten)
+{
+    tools.open();
+    tools.runJob("newList");
+    EXPECT_THAT(tools.preview(), IsEmpty());
+    tools.runJob("solveAgain");
+    layOut("sopa,sap");
+
+    EXPECT_EQ(tools.writtenLevels().size(), 1);
+    EXPECT_EQ(tools.text("writeOutcome"), "1 of 54 written to Levels/GameData");
+    EXPECT_TRUE(tools.readFile("Levels/GameData/109.json").contains("SOPA"));
+}
