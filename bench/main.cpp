@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,18 @@ public:
 
     bool hasFailed = false;
 };
+
+/// Runs each benchmark in a process of its own, so that none finds the memory or the caches of another.
+int runOneByOne(const QString& program)
+{
+    QProcess lister;
+    lister.start(program, {"--benchmark_list_tests"});
+    lister.waitForFinished();
+    int status = lister.exitCode();
+    for (const QString& name : QString(lister.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        status |= QProcess::execute(program, {"--benchmark_filter=^" + name});
+    return status == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -34,11 +47,14 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LC_ALL", "C.UTF-8");
+    const bool runsAll = argc == 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
 
     const QGuiApplication application(argc, argv);
+    if (runsAll)
+        return runOneByOne(QCoreApplication::applicationFilePath());
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return reporter.hasFailed ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -1,6 +1,6 @@
 #include "engine/log.h"
 
-Q_LOGGING_CATEGORY(gameLog, "duveru")
+Q_LOGGING_CATEGORY(gameLog, "duveru", QtInfoMsg)
 
 void Log::info(const QString& line)
 {

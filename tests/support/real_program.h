@@ -28,6 +28,7 @@ public:
     RealProgram(const QStringList& arguments, const QProcessEnvironment& environment);
     ~RealProgram();
 
+    qint64 id() const { return m_process.processId(); }
     void signal(int number);
     /// Waits for the end. -1 for a crash, or a program that does not end.
     int exitCode();

@@ -237,6 +237,12 @@ void WindowDriver::pressKey(Qt::Key key)
     step();
 }
 
+void WindowDriver::paint()
+{
+    QEvent request(QEvent::UpdateRequest);
+    static_cast<QObject&>(window()).event(&request);
+}
+
 QImage WindowDriver::screenshot(const QString& name)
 {
     const QDir folder(QCoreApplication::applicationDirPath() + "/../screenshots");

@@ -55,6 +55,8 @@ public:
     void scrollTo(const QString& path);
     void pressKey(Qt::Key key);
 
+    /// Paints what has changed, as the window does after each frame when it is on a screen.
+    void paint();
     /// Saves `build/screenshots/<name>.png`.
     QImage screenshot(const QString& name);
 
@@ -64,8 +66,8 @@ public:
 protected:
     /// Keeps the window from painting, but for screenshots.
     void skipPainting();
+    void finishBackgroundWork();
 
 private:
-    void finishBackgroundWork();
     void layOut();
 };

@@ -66,6 +66,7 @@ Routine Board::loadGrid()
     else
         restoreRegularState();
     m_isReady = true;
+    qCDebug(gameLog, "The board is ready");
     co_await levelManager().wordCheck->finishInterruptedWords();
 }
 
