@@ -25,6 +25,7 @@ Item {
         settingsButton: topBar.settingsButton
         scoreText: welcome.scoreText
         playButton: welcome.playButton
+        dailyPuzzleButton: dailyPuzzle.button
         inviteButton: welcome.inviteButton
         leaderboardButton: welcome.leaderboardButton
         exitConfirmPopUp: popups.exitConfirm
@@ -41,6 +42,8 @@ Item {
         id: gameplay
         topBar: topBar
         background: background
+        dailyBlock: welcome.dailyBlock
+        headerHeight: dailyPuzzle.stampBarHeight
         coinLayer: coinLayer
         onBackClicked: manager.Back()
         onDictionaryClicked: dictionary.controller.OpenDictionaryPanelIngameplay()
@@ -60,6 +63,12 @@ Item {
     }
 
     // Pop-ups.
+    DailyPuzzleScene {
+        id: dailyPuzzle
+        buttonPlace: welcome.dailyPuzzlePlace
+        stampBarPlace: gameplay.panel
+        onButtonClicked: manager.PlayDailyPuzzle()
+    }
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
     ScreenPopups { id: popups; manager: manager }

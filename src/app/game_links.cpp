@@ -2,6 +2,8 @@
 
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
+#include "progression/daily/daily_puzzle_controller.h"
+#include "progression/daily/daily_puzzle_finish_controller.h"
 
 const Puzzle* GameLinks::levelOnBoard() const
 {
@@ -17,6 +19,17 @@ PuzzleType GameLinks::puzzleType() const
 QStringList& GameLinks::foundExtraWords()
 {
     return levelManager().foundExtraWords;
+}
+
+DailyProgress GameLinks::dailyProgress() const
+{
+    return {dailyPuzzle().DailyPuzzleIndex, dailyStamps().earnedStamps()};
+}
+
+void GameLinks::restoreDailyProgress(DailyProgress progress)
+{
+    dailyPuzzle().DailyPuzzleIndex = progress.puzzleIndex;
+    dailyStamps().cathcedStampsCount = progress.stampCount;
 }
 
 void GameLinks::showCredit()

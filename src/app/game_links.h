@@ -8,12 +8,9 @@ public:
     const Puzzle* levelOnBoard() const override;
     PuzzleType puzzleType() const override;
     QStringList& foundExtraWords() override;
-    DailyProgress dailyProgress() const override { return m_daily; }
-    void restoreDailyProgress(DailyProgress progress) override { m_daily = progress; }
+    DailyProgress dailyProgress() const override;
+    void restoreDailyProgress(DailyProgress progress) override;
 
     void showCredit() override;
     void onAdsRemoved() override;
-
-private:
-    DailyProgress m_daily;
 };

@@ -12,6 +12,8 @@
 #include "gameplay/screens/game_manager.h"
 #include "platform/analytics.h"
 #include "platform/platform.h"
+#include "progression/daily/daily_puzzle_finish_controller.h"
+#include "progression/daily/daily_result_panel.h"
 
 namespace {
 constexpr Seconds popDuration = 0.35s;
@@ -34,11 +36,23 @@ void offer(ButtonNode* button, int coins, Ease ease)
     button->show();
     tween::scale(button, 1, popDuration).ease(ease).onComplete([button] { button->setEnabled(true); });
 }
+
+void endDailyPuzzle()
+{
+    RemoteConfigController::SendFirebaseData("ce_daily_puzzle_finish");
+    RemoteConfigController::SendFirebaseData("c_dailypuzzle_solved");
+    levelManager().runInLevel(dailyPuzzle().resultPanel->OpenDailyGiftFinishPanelAfterFinish());
+    dailyPuzzle().SetDailyPuzzleState(DailyPuzzleState::Solved);
+    // Last, since it saves: the stars and the solved day reach the disk together.
+    progress().ResetPuzzleState();
+}
 } // namespace
 
 void LevelEnd::GameOver()
 {
     levelManager().buttons->DisableGamePlayButtons(false);
+    if (levelManager().puzzleType == PuzzleType::DailyPuzzle)
+        endDailyPuzzle();
     if (levelManager().puzzleType != PuzzleType::RegularPuzzle)
         return;
     const int levelNumber = progress().currentPuzzleIndex() + 1;

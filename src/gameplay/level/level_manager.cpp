@@ -15,6 +15,8 @@
 #include "gameplay/screens/tutorial_controller.h"
 #include "gameplay/wheel/trace_manager.h"
 #include "gameplay/wheel/ui_letter_controller.h"
+#include "progression/daily/daily_puzzle_controller.h"
+#include "progression/daily/daily_puzzle_finish_controller.h"
 
 namespace {
 /// The frontier, and the first puzzle again once all are finished.
@@ -33,6 +35,16 @@ void LevelManager::InitializeLevel()
         progress().ResetPuzzleState();
     }
     setUp(progress().getCurrentPuzzle());
+}
+
+void LevelManager::InitializeDailyPuzzle()
+{
+    leaveLevel();
+    dailyPuzzle().SetDailyPuzzleIndex();
+    if (!resumeRecord())
+        RemoteConfigController::SendFirebaseData("ce_daily_puzzle_start");
+    setUp(progress().DailyPuzzleList.at(dailyPuzzle().DailyPuzzleIndex));
+    dailyStamps().SetSlider(*level);
 }
 
 void LevelManager::OpenLevel()
@@ -91,6 +103,7 @@ void LevelManager::setUp(const Puzzle& puzzle)
     buttons->showCredit();
     buttons->showExtraWordCount();
     buttons->LevelNameText->setText(level->puzzleName);
+    dailyStamps().DailyPuzzlesliderContainer->setVisible(puzzleType == PuzzleType::DailyPuzzle);
     board->setLevelColor();
     levelEnd->CloseFinishLevel();
 

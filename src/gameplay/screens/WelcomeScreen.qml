@@ -12,6 +12,7 @@ Node {
     readonly property alias scoreText: score
     readonly property alias playButton: play
     readonly property alias inviteButton: invite
+    readonly property alias dailyBlock: introduction
     readonly property alias leaderboardButton: leaderboard
     // Where the daily features put their buttons.
     readonly property alias dailyPuzzlePlace: dailyPuzzle
@@ -82,10 +83,11 @@ Node {
             onClicked: screen.inviteClicked()
         }
         Row {
+            id: menu
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 124 }
             spacing: 76
 
-            Item { id: dailyPuzzle; width: 170; height: 152 }
+            Item { width: dailyPuzzle.width; height: dailyPuzzle.height }
             MenuButton { objectName: "map"; icon: "map"; text: "Şehirler"; onClicked: screen.mapClicked() }
             MenuButton { objectName: "passport"; icon: "passport"; text: "Pasaport"; onClicked: screen.passportClicked() }
             MenuButton {
@@ -97,4 +99,8 @@ Node {
             }
         }
     }
+
+    DailyIntroduction { id: introduction; button: dailyPuzzle }
+    // The first of the menu's row, but in front of the introduction.
+    Item { id: dailyPuzzle; x: area.x + menu.x; y: area.y + menu.y; width: 170; height: 152 }
 }

@@ -7,9 +7,12 @@
 #include "gameplay/level/board.h"
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/screens/block_ui_controller.h"
 #include "gameplay/screens/tutorial_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "progression/daily/daily_puzzle_finish_controller.h"
+#include "progression/daily/daily_result_panel.h"
 
 namespace {
 constexpr Seconds exitPopUpDuration = 0.2s;
@@ -54,6 +57,31 @@ void GameManager::Play()
     LevelManager::sendLevelEvent("c_start_level_");
 }
 
+void GameManager::PlayDailyPuzzle()
+{
+    if (!dailyPuzzle().isAvailable())
+        return;
+    tween::cancel(DailyPuzzleButtonInMainScreen);
+    DailyPuzzleButtonInMainScreen->setScale(1);
+    uiBlocker().UnBlockForDailyPuzzle();
+    levelManager().puzzleType = PuzzleType::DailyPuzzle;
+
+    if (dailyPuzzle().GetDailyPuzzleState() == DailyPuzzleState::Solved) {
+        // The panel closes to the welcome screen, wherever it was asked for.
+        if (!WellcomeScreen->isVisible())
+            OpenWellcomeScreen();
+        dailyPuzzle().resultPanel->OpenDailyGiftFinishPanel();
+        return;
+    }
+
+    dailyPuzzle().SetDailyPuzzleState(DailyPuzzleState::Solving);
+    sound().PlaySoundFx("start");
+    ActiveScreen = Screens::Gameplayscreen;
+    CloseWellcomeScreen();
+    levelManager().InitializeDailyPuzzle();
+    prescreen = PreviousScreen::WellcomeScreen;
+}
+
 void GameManager::Back()
 {
     sound().PlayButtonClick();
@@ -67,6 +95,9 @@ void GameManager::Back()
         break;
     case Screens::WelcomeScreen:
         OpenExitConfirmPopUp();
+        break;
+    case Screens::DailyPuzzleFinsihScreen:
+        dailyPuzzle().resultPanel->CloseDailyGiftFinishPanel();
         break;
     case Screens::DictionaryPanelMain:
         dictionary().CloseDictionaryPanel();
@@ -100,6 +131,7 @@ void GameManager::OpenWellcomeScreen()
 void GameManager::CloseWellcomeScreen()
 {
     m_welcomeChange.stop();
+    m_dailyButtonPopIn.stop();
     m_welcomeChange = run(hideWelcomeScreen());
 }
 
@@ -129,6 +161,8 @@ Routine GameManager::showWelcomeScreen()
     });
     co_await wait(0.1s);
 
+    m_dailyButtonPopIn.stop();
+    m_dailyButtonPopIn = run(dailyPuzzle().ShowDailyPuzzle());
     co_await wait(0.1s);
 
     tween::scale(FaceBookInviteButtonInWelcomeScreen, 1, 0.3s).ease(Ease::OutBack);
@@ -140,7 +174,7 @@ Routine GameManager::hideWelcomeScreen()
     WellcomeScreen->hide();
     co_await nextFrame();
     const QList<Node*> poppingIn = {ScoreTextInMainScreen, PlayButtonInMainScreen,
-                                    FaceBookInviteButtonInWelcomeScreen};
+                                    FaceBookInviteButtonInWelcomeScreen, DailyPuzzleButtonInMainScreen};
     for (Node* node : poppingIn) {
         tween::cancel(node);
         node->setScale(0);

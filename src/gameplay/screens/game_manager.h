@@ -16,6 +16,7 @@ public:
     SCENE_REF(ButtonNode, settingsButton, SettingsButtonInMainScreen)
     SCENE_REF(TextNode, scoreText, ScoreTextInMainScreen)
     SCENE_REF(ButtonNode, playButton, PlayButtonInMainScreen)
+    SCENE_REF(ButtonNode, dailyPuzzleButton, DailyPuzzleButtonInMainScreen)
     SCENE_REF(ButtonNode, inviteButton, FaceBookInviteButtonInWelcomeScreen)
     SCENE_REF(ButtonNode, leaderboardButton, LeaderBoardInMainScreen)
 
@@ -26,6 +27,8 @@ public:
 
     /// Starts or resumes the regular level.
     Q_INVOKABLE void Play();
+    /// Starts or resumes today's puzzle, or shows its result once it is solved.
+    Q_INVOKABLE void PlayDailyPuzzle();
     Q_INVOKABLE void Back();
 
     /// Each stops the other, so the one called last wins.
@@ -64,6 +67,7 @@ private:
     void closeNotice(PopupNode* notice);
 
     RoutineHandle m_welcomeChange;
+    RoutineHandle m_dailyButtonPopIn;
 };
 
 inline GameManager& gameManager()
