@@ -2,6 +2,7 @@
 
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
+#include "monetisation/shop/ads_controller.h"
 
 const Puzzle* GameLinks::levelOnBoard() const
 {
@@ -27,4 +28,5 @@ void GameLinks::showCredit()
 void GameLinks::onAdsRemoved()
 {
     levelManager().buttons->setWordBagButton();
+    AdsController::HideBanner();
 }

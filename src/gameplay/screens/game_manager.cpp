@@ -8,6 +8,7 @@
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/tutorial_controller.h"
+#include "monetisation/shop/shop_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -67,6 +68,15 @@ void GameManager::Back()
         break;
     case Screens::WelcomeScreen:
         OpenExitConfirmPopUp();
+        break;
+    case Screens::ShopPanel:
+        shop().CloseShopPanel();
+        break;
+    case Screens::WatchPanel:
+        shop().CloseVideoPanel();
+        break;
+    case Screens::BayramPanel:
+        shop().CloseBayramPanel();
         break;
     case Screens::DictionaryPanelMain:
         dictionary().CloseDictionaryPanel();
