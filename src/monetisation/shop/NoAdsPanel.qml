@@ -35,11 +35,8 @@ Popup {
         title: panel.watchPanel.videoCost.text
         note: "Video izle, altın kazan"
 
-        PillButton {
-            objectName: "watch"
-            anchors.fill: parent
-            textSize: 42
-            color: Theme.blue
+        WatchButton {
+            readyColor: Theme.blue
             text: panel.watchPanel.watchButton.text
             interactable: panel.watchPanel.watchButton.interactable
             onClicked: panel.watchPanel.watchClicked()

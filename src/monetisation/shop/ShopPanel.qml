@@ -8,7 +8,8 @@ PopupNode {
     id: panel
 
     required property IAPManager store
-    property alias lift: area.lift
+    // Room after the list's end, so that its last entry can rise above the banner.
+    property real lift: 0
     readonly property alias counter: counter
     readonly property alias list: list
     readonly property alias holidayRow: holidayRow
@@ -48,7 +49,7 @@ PopupNode {
             id: list
             objectName: "list"
             anchors { fill: parent; topMargin: Theme.topBarHeight; rightMargin: 10 }
-            contentHeight: shelves.height + 70
+            contentHeight: shelves.height + 70 + panel.lift
 
             Column {
                 id: shelves

@@ -29,7 +29,7 @@ Popup {
             picture: "video_reward"
             note: "Video izle, altın kazan"
 
-            PillButton { id: watch; objectName: "watch"; anchors.fill: parent; textSize: 42; onClicked: panel.watchClicked() }
+            WatchButton { id: watch; onClicked: panel.watchClicked() }
         }
         OfferRow {
             id: invite
