@@ -3,6 +3,7 @@ import Duveru.Engine
 import Duveru.Core
 import Duveru.Gameplay
 import Duveru.Progression
+import Duveru.Monetisation
 import Duveru.App
 
 // The game's one scene: its services, then what it shows from back to front.
@@ -60,6 +61,7 @@ Item {
     TopBar {
         id: topBar
         besideBackButton: !welcome.visible
+        onShopClicked: shop.controller.OpenShopPanel()
     }
 
     // Pop-ups.
@@ -72,6 +74,8 @@ Item {
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
     ScreenPopups { id: popups; manager: manager }
+    Shop { id: shop; shopButton: topBar.shopButton; topBar: topBar; coinLayer: coinLayer }
+    AdsController { gameplaypanel: gameplay.panel; welcomepanel: welcome.panel; settingandshoppanel: topBar }
 
     // Above everything.
     Node { id: coinLayer; objectName: "coinLayer"; anchors.fill: parent }

@@ -2,6 +2,7 @@
 
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
+#include "monetisation/shop/ads_controller.h"
 #include "progression/daily/daily_puzzle_controller.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
 
@@ -40,4 +41,5 @@ void GameLinks::showCredit()
 void GameLinks::onAdsRemoved()
 {
     levelManager().buttons->setWordBagButton();
+    AdsController::HideBanner();
 }

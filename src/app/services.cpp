@@ -6,6 +6,7 @@
 #include "platform/desktop/preference_file.h"
 #include "platform/sandbox/sandbox_analytics.h"
 #include "platform/sandbox/sandbox_remote_values.h"
+#include "platform/sandbox/sandbox_store.h"
 #include "platform/settings.h"
 
 QStringList assetRoots(const Settings& settings)
@@ -34,6 +35,7 @@ Services::Services(Machine machine, QQmlEngine& engine, QQuickItem& stage)
 
     m_platform.analytics = std::make_shared<SandboxAnalytics>(m_sandbox, m_events);
     m_platform.engineServices = std::make_shared<SandboxEngineServices>(m_sandbox, m_events);
+    m_platform.store = std::make_shared<SandboxStore>(m_sandbox, m_screen);
     m_platform.remoteSettings = std::make_shared<SandboxRemoteSettings>(m_sandbox);
     m_platform.remoteConfig = std::make_shared<SandboxRemoteConfig>(m_sandbox);
 }

@@ -15,6 +15,7 @@ class Preferences;
 class RemoteConfig;
 class RemoteSettings;
 class Settings;
+class Store;
 class UdpClient;
 
 /// Everything that belongs to a machine or to a vendor. A port fills one in; `platform()` gives it.
@@ -36,6 +37,7 @@ struct Platform {
 
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<EngineServices> engineServices;
+    std::shared_ptr<Store> store;
     std::shared_ptr<RemoteSettings> remoteSettings;
     std::shared_ptr<RemoteConfig> remoteConfig;
 };

@@ -9,6 +9,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/block_ui_controller.h"
 #include "gameplay/screens/tutorial_controller.h"
+#include "monetisation/shop/shop_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
@@ -98,6 +99,15 @@ void GameManager::Back()
         break;
     case Screens::DailyPuzzleFinsihScreen:
         dailyPuzzle().resultPanel->CloseDailyGiftFinishPanel();
+        break;
+    case Screens::ShopPanel:
+        shop().CloseShopPanel();
+        break;
+    case Screens::WatchPanel:
+        shop().CloseVideoPanel();
+        break;
+    case Screens::BayramPanel:
+        shop().CloseBayramPanel();
         break;
     case Screens::DictionaryPanelMain:
         dictionary().CloseDictionaryPanel();
