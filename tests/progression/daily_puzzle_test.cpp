@@ -47,7 +47,7 @@ protected:
     {
         openPuzzle();
         solveFor(game, stars);
-        game.advance(11s);
+        game.advance(12s);
     }
 
     /// The gold stars that a day shows.

@@ -10,6 +10,8 @@
 #include "platform/analytics.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "progression/daily/daily_puzzle_finish_controller.h"
+#include "progression/daily/daily_result_panel.h"
 
 namespace {
 /// In the canvas's pixels.
@@ -45,6 +47,15 @@ void AdsController::RewardUser()
         }
         reportWatched("FinishPuzzle2X");
         RemoteConfigController::SendFirebaseData("c_ad_rewarded_sectionend");
+        break;
+    case RewardedVideoSource::DailyPuzzle2X:
+        if (DailyResultPanel& result = *dailyPuzzle().resultPanel; result.claimGift()) {
+            result.AfterDaily2XClosed();
+            shop().AnimateCoin(2 * result.gifttogive);
+        }
+        reportWatched("DailyPuzzle2X");
+        RemoteConfigController::SendFirebaseData("ce_rewarded_daily_puzzle_end_double");
+        RemoteConfigController::SendFirebaseData("c_ad_rewarded_dailypuzzle_gift");
         break;
     case RewardedVideoSource::AfterShopPanelClosed:
         shop().AnimateCoin(tunables().rewarded_video_cost);

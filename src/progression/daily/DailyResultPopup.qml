@@ -32,6 +32,8 @@ Popup {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: 560
         height: 140
+        // It lies under the gift's buttons, where a double tap would skip the calendar.
+        enabled: !offer.visible
         text: "DEVAM"
         onClicked: result.ContinueClick()
     }
@@ -81,7 +83,14 @@ Popup {
             spacing: 24
 
             PillButton { id: collect; objectName: "collect"; width: 560; icon: "coin"; onClicked: result.Collect() }
-            PillButton { id: collectDouble; objectName: "collectDouble"; width: 560; color: Theme.blue; icon: "video" }
+            PillButton {
+                id: collectDouble
+                objectName: "collectDouble"
+                width: 560
+                color: Theme.blue
+                icon: "video"
+                onClicked: result.OnDailyPuzzleWatch2XButtonClicked()
+            }
         }
     }
 
@@ -103,7 +112,7 @@ Popup {
             Caption { width: 720; text: "Yarın yine gel!"; color: Theme.gold; font.pixelSize: 68 }
             Caption {
                 width: 720
-                text: "Bugünün bulmacasını çözdün. Yenisi yarın seni bekliyor."
+                text: "Bugünün bulmacasını çözdün.\nYenisi yarın seni bekliyor."
                 color: "white"
                 wrapMode: Text.Wrap
             }

@@ -63,7 +63,7 @@ Node {
         anchors.verticalCenter: parent.verticalCenter
         width: 684
         height: 44
-        grooveColor: Theme.paper
+        grooveColor: "#c9cce3"
 
         Star { id: first; objectName: "Star1" }
         Star { id: second; objectName: "Star2" }

@@ -2,6 +2,7 @@
 
 #include "core/progress/game_data_controller.h"
 #include "core/services/popups.h"
+#include "core/services/remote_config_controller.h"
 #include "engine/spawn.h"
 #include "gameplay/dictionary/dictionary_controller.h"
 #include "gameplay/level/board.h"
@@ -9,6 +10,8 @@
 #include "gameplay/level/level_end.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/game_manager.h"
+#include "monetisation/shop/ads_controller.h"
+#include "monetisation/shop/shop_controller.h"
 #include "progression/daily/daily_puzzle_controller.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
 
@@ -44,12 +47,6 @@ void destroySoon(Node* star)
 QString collectText(int coins)
 {
     return QString("TOPLA %1").arg(coins);
-}
-
-void grant(int coins)
-{
-    progress().addCredit(coins);
-    levelManager().buttons->showCredit();
 }
 } // namespace
 
@@ -196,7 +193,7 @@ Routine DailyResultPanel::AnimateGaindedStarsForFullSlider(DayResult result)
         tween::moveTo(star, DailyPuzzleFinishPanel->BG, swelling).onComplete([star] {
             destroySoon(star);
             MonthRecord::settleOwedCoins(coinsPerSpareStar);
-            grant(coinsPerSpareStar);
+            shop().AnimateCoin(coinsPerSpareStar);
         });
         co_await wait(starPause);
     }
@@ -215,7 +212,10 @@ void DailyResultPanel::offerGift()
     CollectButton->setEnabled(true);
     CollectButton->setText(collectText(gifttogive));
     DoubleCollectButton->setText(collectText(2 * gifttogive));
+    DoubleCollectButton->setEnabled(true);
     DoubleCollectButton->hide();
+    if (AdsController::instance->IsRewardedVideoAvailable())
+        popIn(DoubleCollectButton, 0.3s);
     popIn(GiftPanel);
 }
 
@@ -235,7 +235,16 @@ void DailyResultPanel::Collect()
         return;
     sound().PlayButtonClick();
     replaceOfferByCalendar();
-    grant(gifttogive);
+    shop().AnimateCoin(gifttogive);
+}
+
+void DailyResultPanel::OnDailyPuzzleWatch2XButtonClicked()
+{
+    DoubleCollectButton->setEnabled(false);
+    sound().PlayButtonClick();
+    shop().rewardedVideoSource = RewardedVideoSource::DailyPuzzle2X;
+    shop().WatchRevardedVideo();
+    RemoteConfigController::SendFirebaseData("_rewarded_daily_puzzle_end_double");
 }
 
 void DailyResultPanel::replaceOfferByCalendar()
@@ -248,6 +257,8 @@ void DailyResultPanel::replaceOfferByCalendar()
 void DailyResultPanel::ContinueClick()
 {
     close();
+    if (!progress().isAdsRemoved(StaticGameDataController::Interstitials))
+        AdsController::ShowInterstitialAds();
     gameManager().Play();
 }
 

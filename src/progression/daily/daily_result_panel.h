@@ -41,6 +41,7 @@ public:
     Q_INVOKABLE void CloseDailyGiftFinishPanel();
 
     Q_INVOKABLE void Collect();
+    Q_INVOKABLE void OnDailyPuzzleWatch2XButtonClicked();
     /// Whoever is answered true pays the gift. That happens once for each offer.
     bool claimGift();
     /// Takes the offer away once the video that doubles the gift has been watched.
