@@ -1,7 +1,9 @@
 #include "core/storage/masked_preferences.h"
 #include "gameplay/level/level_manager.h"
+#include "monetisation/shop/ads_controller.h"
 #include "platform/preferences.h"
 #include "progression/daily/calendar_item.h"
+#include "support/adverts.h"
 #include "support/daily_puzzle_player.h"
 
 using namespace DailyPuzzlePlayer;
@@ -130,6 +132,7 @@ TEST_F(DailyPuzzle, AResumedPuzzleKeepsItsFirstLetterItsStampsAndItsStars)
     EXPECT_EQ(game.shownLetters(), 1);
 
     catchStamps(game, 5);
+    game.screenshot("daily-puzzle");
     EXPECT_EQ(litStars(), 1);
     // Left before the sixth stamp has taken off.
     game.swipe(missingWord(game, true));
@@ -159,6 +162,26 @@ TEST_F(DailyPuzzle, AHintThatUncoversTheStampMovesItOnWithoutCountingIt)
     EXPECT_NE(stampCell(game), first);
     EXPECT_FALSE(stampCell(game)->isLetterShown());
     EXPECT_EQ(game.text("stampBar/count"), "");
+}
+
+TEST_F(DailyPuzzle, HintsAloneSolveItWithNeverMoreThanOneStampAndWinNoStar)
+{
+    game.startAt({.level = 40, .coins = 2000});
+    openPuzzle();
+    QSet<GridCellController*> stamped;
+    for (int use = 0; levelManager().isPlayable() && use < 30; ++use) {
+        ASSERT_LE(std::ranges::count_if(game.item("board").childItems(), [](QQuickItem* cell) {
+            return !static_cast<GridCellController*>(cell)->plane.isNull();
+        }), 1);
+        stamped.insert(stampCell(game));
+        game.tap(use % 3 == 0 ? "multiHint" : "randomHint");
+        game.advance(4s);
+    }
+    stamped.remove(nullptr);
+    EXPECT_GT(stamped.size(), 1);
+    game.settle();
+    EXPECT_EQ(saved("DailyPuzzleGainedStars"), ",0");
+    EXPECT_TRUE(game.isShown("dailyResult/continue"));
 }
 
 TEST_F(DailyPuzzle, TheRegularAndTheDailyRecordEachHoldOnlyTheirOwnLevel)
@@ -196,6 +219,7 @@ TEST_F(DailyPuzzle, TheRegularAndTheDailyRecordEachHoldOnlyTheirOwnLevel)
 
 TEST_F(DailyPuzzle, PassingAThresholdOffersItsGiftWhichIsPaidOnce)
 {
+    Adverts::setNetworks(game, "fail");
     startWithMonthStars(3);
     openPuzzle();
     solveFor(game, 3);
@@ -209,13 +233,49 @@ TEST_F(DailyPuzzle, PassingAThresholdOffersItsGiftWhichIsPaidOnce)
     EXPECT_EQ(game.text("monthBar/total"), "6");
     EXPECT_EQ(game.text("gift/collect"), "TOPLA 25");
     EXPECT_FALSE(game.isShown("dailyResult/continue"));
-    game.screenshot("daily-month-gift");
+    EXPECT_FALSE(game.isShown("gift/collectDouble"));
     game.tap("gift/collect");
     game.tap("gift/collect");
     game.settle();
     EXPECT_EQ(game.coins(), 225);
     EXPECT_TRUE(game.isShown("dailyResult/continue"));
     game.restart();
+    EXPECT_EQ(game.coins(), 225);
+}
+
+TEST_F(DailyPuzzle, AFinishedVideoDoublesTheGiftAndAnInterstitialLeadsOn)
+{
+    game.skipsInterstitials = false;
+    // A month of four rows, which leaves the offer the least room.
+    game.device().setNow({{2027, 2, 20}, {12, 0}});
+    startWithMonthStars(14);
+    solveAndWatch(1);
+    EXPECT_EQ(game.text("gift/collectDouble"), "TOPLA 100");
+    game.screenshot("daily-month-gift");
+    game.tap("gift/collectDouble");
+    Adverts::finishRewarded(game);
+    game.settle();
+    EXPECT_EQ(game.coins(), 300);
+    EXPECT_FALSE(game.isShown("dailyResult/gift"));
+    EXPECT_THAT(game.events(), IsSupersetOf({"_rewarded_daily_puzzle_end_double", "ce_rewarded_daily_puzzle_end_double", "c_ad_rewarded_dailypuzzle_gift"}));
+
+    game.tap("dailyResult/continue");
+    Adverts::closeInterstitial(game);
+    EXPECT_EQ(game.screen(), Screens::Gameplayscreen);
+    game.restart();
+    EXPECT_EQ(game.coins(), 300);
+}
+
+TEST_F(DailyPuzzle, AnAbandonedVideoLeavesTheSingleGiftAndALateRewardAddsNothing)
+{
+    startWithMonthStars(4);
+    solveAndWatch(1);
+    game.tap("gift/collectDouble");
+    Adverts::abandonRewarded(game);
+    EXPECT_EQ(game.coins(), 200);
+    game.tap("gift/collect");
+    AdsController::instance->RewardUser();
+    game.settle();
     EXPECT_EQ(game.coins(), 225);
 }
 
