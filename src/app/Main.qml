@@ -3,6 +3,7 @@ import Duveru.Engine
 import Duveru.Core
 import Duveru.Gameplay
 import Duveru.Progression
+import Duveru.Monetisation
 import Duveru.App
 
 // The game's one scene: its services, then what it shows from back to front.
@@ -15,6 +16,7 @@ Item {
     RemoteConfigController {}
     FirebaseRemoteConfigController {}
     TimerController { dontDestroyOnLoad: true }
+    MyAdManager {}
     TimeManager {}
     FraudPreventionHelper {}
 
@@ -65,6 +67,7 @@ Item {
     ScreenPopups { id: popups; manager: manager }
 
     // Above everything.
+    DoNotSellPanel {}
     Node { id: coinLayer; objectName: "coinLayer"; anchors.fill: parent }
     DeveloperOverlay {}
 }
