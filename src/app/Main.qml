@@ -16,6 +16,7 @@ Item {
     RemoteConfigController {}
     FirebaseRemoteConfigController {}
     TimerController { dontDestroyOnLoad: true }
+    MyAdManager {}
     TimeManager {}
     FraudPreventionHelper {}
 
@@ -78,6 +79,7 @@ Item {
     AdsController { gameplaypanel: gameplay.panel; welcomepanel: welcome.panel; settingandshoppanel: topBar }
 
     // Above everything.
+    DoNotSellPanel {}
     Node { id: coinLayer; objectName: "coinLayer"; anchors.fill: parent }
     DeveloperOverlay {}
 }

@@ -5,6 +5,9 @@
 #include "platform/desktop/desktop_udp_client.h"
 #include "platform/desktop/preference_file.h"
 #include "platform/sandbox/sandbox_analytics.h"
+#include "platform/sandbox/sandbox_backfill_network.h"
+#include "platform/sandbox/sandbox_consent.h"
+#include "platform/sandbox/sandbox_mediation_network.h"
 #include "platform/sandbox/sandbox_remote_values.h"
 #include "platform/sandbox/sandbox_store.h"
 #include "platform/settings.h"
@@ -33,6 +36,9 @@ Services::Services(Machine machine, QQmlEngine& engine, QQuickItem& stage)
     m_platform.http = std::make_shared<DesktopHttpClient>();
     m_platform.udp = std::make_shared<DesktopUdpClient>();
 
+    m_platform.consent = std::make_shared<SandboxConsent>(m_sandbox, m_screen);
+    m_platform.mediation = std::make_shared<SandboxMediationNetwork>(m_sandbox, m_screen);
+    m_platform.backfill = std::make_shared<SandboxBackfillNetwork>(m_sandbox, m_screen);
     m_platform.analytics = std::make_shared<SandboxAnalytics>(m_sandbox, m_events);
     m_platform.engineServices = std::make_shared<SandboxEngineServices>(m_sandbox, m_events);
     m_platform.store = std::make_shared<SandboxStore>(m_sandbox, m_screen);

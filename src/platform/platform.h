@@ -7,9 +7,12 @@
 class Analytics;
 class Assets;
 class Audio;
+class BackfillNetwork;
+class ConsentPlatform;
 class Device;
 class EngineServices;
 class HttpClient;
+class MediationNetwork;
 class Notifications;
 class Preferences;
 class RemoteConfig;
@@ -35,6 +38,9 @@ struct Platform {
     std::shared_ptr<UdpClient> udp;
     std::shared_ptr<Notifications> notifications;
 
+    std::shared_ptr<ConsentPlatform> consent;
+    std::shared_ptr<MediationNetwork> mediation;
+    std::shared_ptr<BackfillNetwork> backfill;
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<EngineServices> engineServices;
     std::shared_ptr<Store> store;

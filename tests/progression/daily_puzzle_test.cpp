@@ -170,9 +170,11 @@ TEST_F(DailyPuzzle, HintsAloneSolveItWithNeverMoreThanOneStampAndWinNoStar)
     openPuzzle();
     QSet<GridCellController*> stamped;
     for (int use = 0; levelManager().isPlayable() && use < 30; ++use) {
-        ASSERT_LE(std::ranges::count_if(game.item("board").childItems(), [](QQuickItem* cell) {
-            return !static_cast<GridCellController*>(cell)->plane.isNull();
-        }), 1);
+        ASSERT_LE(std::ranges::count_if(game.item("board").childItems(),
+                                        [](QQuickItem* cell) {
+                                            return !static_cast<GridCellController*>(cell)->plane.isNull();
+                                        }),
+                  1);
         stamped.insert(stampCell(game));
         game.tap(use % 3 == 0 ? "multiHint" : "randomHint");
         game.advance(4s);
@@ -257,7 +259,9 @@ TEST_F(DailyPuzzle, AFinishedVideoDoublesTheGiftAndAnInterstitialLeadsOn)
     game.settle();
     EXPECT_EQ(game.coins(), 300);
     EXPECT_FALSE(game.isShown("dailyResult/gift"));
-    EXPECT_THAT(game.events(), IsSupersetOf({"_rewarded_daily_puzzle_end_double", "ce_rewarded_daily_puzzle_end_double", "c_ad_rewarded_dailypuzzle_gift"}));
+    EXPECT_THAT(game.events(),
+                IsSupersetOf({"_rewarded_daily_puzzle_end_double", "ce_rewarded_daily_puzzle_end_double",
+                              "c_ad_rewarded_dailypuzzle_gift"}));
 
     game.tap("dailyResult/continue");
     Adverts::closeInterstitial(game);

@@ -51,6 +51,8 @@ public:
 
     QQuickWindow& window() override { return m_game->window(); }
     void step() override;
+    using WindowDriver::tap;
+    void tap(const QQuickItem* item) override;
     void pressBack() { pressKey(Qt::Key_Escape); }
 
     Screens screen() const;
@@ -90,6 +92,8 @@ public:
     QList<Puzzle> dailyLevels = FixtureLevels::dailyList();
     /// The shipped levels and dictionary, in place of the fixtures.
     bool usesShippedContent = false;
+    /// Whether an interstitial that a tap brings up is closed straight away.
+    bool skipsInterstitials = true;
     QSize windowSize{540, 960};
     quint32 seed = 1;
 

@@ -41,7 +41,7 @@ public:
 
     /// Presses the middle of an item that is shown. Whatever covers it gets the tap instead.
     void tap(const QString& path);
-    void tap(const QQuickItem* item);
+    virtual void tap(const QQuickItem* item);
     QPoint centreOf(const QQuickItem* item);
 
     void press(QPoint point);

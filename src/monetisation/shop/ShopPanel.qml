@@ -8,8 +8,7 @@ PopupNode {
     id: panel
 
     required property IAPManager store
-    // Room after the list's end, so that its last entry can rise above the banner.
-    property real lift: 0
+    property alias lift: area.lift
     readonly property alias counter: counter
     readonly property alias list: list
     readonly property alias holidayRow: holidayRow
@@ -49,7 +48,7 @@ PopupNode {
             id: list
             objectName: "list"
             anchors { fill: parent; topMargin: Theme.topBarHeight; rightMargin: 10 }
-            contentHeight: shelves.height + 70 + panel.lift
+            contentHeight: shelves.height + 70
 
             Column {
                 id: shelves

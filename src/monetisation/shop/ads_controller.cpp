@@ -4,10 +4,12 @@
 #include "core/services/remote_config_controller.h"
 #include "gameplay/level/level_end.h"
 #include "gameplay/level/level_manager.h"
+#include "monetisation/ads/my_ad_manager.h"
 #include "monetisation/shop/safe_area_not_awake.h"
 #include "monetisation/shop/shop_controller.h"
 #include "monetisation/shop/video_offer.h"
 #include "platform/analytics.h"
+#include "platform/device.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
@@ -19,7 +21,7 @@ double bannerHeight()
 {
     constexpr double baselineDpi = 160;
     constexpr double heightAtBaseline = 75;
-    return platform().settings->number("device.dpi") / baselineDpi * heightAtBaseline;
+    return platform().device->screenDensity() / baselineDpi * heightAtBaseline;
 }
 
 void reportWatched(const QString& source)
@@ -30,10 +32,16 @@ void reportWatched(const QString& source)
 
 bool AdsController::IsRewardedVideoAvailable() const
 {
-    return false;
+    return MyAdManager::IsRewardedAdReady();
 }
 
-void AdsController::ShowRewarded() {}
+void AdsController::ShowRewarded()
+{
+    MyAdManager::ShowRewardedAd([](RewardedAdResult result) {
+        if (result == RewardedAdResult::Rewarded && instance)
+            instance->RewardUser();
+    });
+}
 
 void AdsController::RewardUser()
 {
@@ -73,14 +81,24 @@ void AdsController::RewardUser()
     }
 }
 
-void AdsController::ShowBanner() {}
+void AdsController::ShowBanner()
+{
+    MyAdManager::ShowBanner();
+}
 
-void AdsController::HideBanner() {}
+void AdsController::HideBanner()
+{
+    MyAdManager::HideBanner();
+}
 
 void AdsController::ShowInterstitialAds(std::function<void(bool)> interstitialCallback)
 {
-    if (interstitialCallback)
-        interstitialCallback(false);
+    MyAdManager::ShowInterstitial([callback = std::move(interstitialCallback)](bool shown) {
+        if (shown)
+            RemoteConfigController::SendFirebaseData("c_ad_Interstital_total");
+        if (callback)
+            callback(shown);
+    });
 }
 
 Routine AdsController::makeRoomAfterFirstLevel()

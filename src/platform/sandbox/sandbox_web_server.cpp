@@ -2,8 +2,10 @@
 
 #include "platform/device.h"
 #include "platform/sandbox/sandbox.h"
+#include "platform/settings.h"
 #include "platform/startup_error.h"
 
+#include <QJsonDocument>
 #include <QLocale>
 
 #include <httplib.h>
@@ -19,6 +21,12 @@ SandboxWebServer::SandboxWebServer(const Sandbox& sandbox)
         const QDateTime now = m_sandbox.device().now().toUTC();
         response.set_header("Date",
                             QLocale::c().toString(now, u"ddd, dd MMM yyyy HH:mm:ss 'GMT'").toStdString());
+    });
+    addSite("geolocation", "/geolocation/", [this](const httplib::Request&, httplib::Response& response) {
+        const Settings& settings = m_sandbox.settings();
+        const QJsonObject place{{"country", settings.text("sandbox.location.country")},
+                                {"region", settings.text("sandbox.location.region")}};
+        response.set_content(QJsonDocument(place).toJson().toStdString(), "application/json");
     });
 
     // An idle connection that is kept alive would hold up the end of the game.
