@@ -43,6 +43,7 @@ Item {
         background: background
         coinLayer: coinLayer
         onBackClicked: manager.Back()
+        onMapClicked: manager.OpenMainLevelPanel()
         onDictionaryClicked: dictionary.controller.OpenDictionaryPanelIngameplay()
         onFinishDictionaryClicked: dictionary.controller.OpenDictionaryPanel()
     }
@@ -50,8 +51,16 @@ Item {
     WelcomeScreen {
         id: welcome
         onPlayClicked: manager.Play()
+        onMapClicked: manager.OpenMainLevelPanel()
+        onPassportClicked: passport.controller.OpenPassPortPanel()
 
         SplashLogo { y: 110 }
+    }
+
+    LevelMapScreen {
+        id: levelMap
+        onBackClicked: manager.BackButtonOnMainMenuPanel()
+        onPassportClicked: passport.controller.OpenPassPortPanel()
     }
 
     TopBar {
@@ -60,6 +69,7 @@ Item {
     }
 
     // Pop-ups.
+    Passport { id: passport }
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
     ScreenPopups { id: popups; manager: manager }

@@ -10,6 +10,7 @@
 #include "gameplay/screens/tutorial_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "progression/passport/passport_controller.h"
 
 namespace {
 constexpr Seconds exitPopUpDuration = 0.2s;
@@ -68,6 +69,15 @@ void GameManager::Back()
     case Screens::WelcomeScreen:
         OpenExitConfirmPopUp();
         break;
+    case Screens::MainLevelScreen:
+        leaveLevelMap();
+        break;
+    case Screens::SubLevelScreen:
+        OpenMainLevelPanel();
+        break;
+    case Screens::PassportPanel:
+        passport().ClosePassPortPanel();
+        break;
     case Screens::DictionaryPanelMain:
         dictionary().CloseDictionaryPanel();
         break;
@@ -89,6 +99,8 @@ void GameManager::leaveGameplay()
 {
     if (prescreen == PreviousScreen::WellcomeScreen)
         OpenWellcomeScreen();
+    else if (prescreen == PreviousScreen::SubLevelScreen)
+        OpenSubLevelPanel(levelManager().level->puzzleLevel);
 }
 
 void GameManager::OpenWellcomeScreen()
