@@ -66,10 +66,12 @@ Item {
     TopBar {
         id: topBar
         besideBackButton: !welcome.visible
+        onSettingsClicked: settings.controller.OpenSettingsPanel()
     }
 
     // Pop-ups.
     Passport { id: passport }
+    SettingsPopup { id: settings }
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
     ScreenPopups { id: popups; manager: manager }

@@ -2,6 +2,7 @@
 
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
+#include "progression/menus/settings_controller.h"
 
 const Puzzle* GameLinks::levelOnBoard() const
 {
@@ -12,6 +13,11 @@ const Puzzle* GameLinks::levelOnBoard() const
 PuzzleType GameLinks::puzzleType() const
 {
     return levelManager().puzzleType;
+}
+
+bool GameLinks::areRemindersAllowed() const
+{
+    return SettingsController::instance && SettingsController::instance->AllowNotification != 0;
 }
 
 QStringList& GameLinks::foundExtraWords()

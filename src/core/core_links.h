@@ -19,6 +19,7 @@ public:
     /// Null while there is none.
     virtual const Puzzle* levelOnBoard() const = 0;
     virtual PuzzleType puzzleType() const = 0;
+    virtual bool areRemindersAllowed() const = 0;
     virtual QStringList& foundExtraWords() = 0;
     virtual DailyProgress dailyProgress() const = 0;
     virtual void restoreDailyProgress(DailyProgress progress) = 0;

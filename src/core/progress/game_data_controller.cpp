@@ -22,14 +22,19 @@ void GameDataController::start()
         .description = "For Generic Notifications",
         .importance = NotificationChannel::Importance::High,
     });
+    // A start is a return, too.
+    CancelAllNotifications();
 }
 
 void GameDataController::onPause(bool paused)
 {
-    if (!paused)
+    if (!paused) {
+        CancelAllNotifications();
         return;
+    }
     coinsInFlight.payAll();
     preferences().save();
+    SetNotification();
 }
 
 void GameDataController::onQuit()

@@ -10,6 +10,7 @@
 #include "gameplay/screens/tutorial_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "progression/menus/settings_controller.h"
 #include "progression/passport/passport_controller.h"
 
 namespace {
@@ -74,6 +75,9 @@ void GameManager::Back()
         break;
     case Screens::SubLevelScreen:
         OpenMainLevelPanel();
+        break;
+    case Screens::SettingsPanel:
+        SettingsController::instance->CloseSettingsPanel();
         break;
     case Screens::PassportPanel:
         passport().ClosePassPortPanel();

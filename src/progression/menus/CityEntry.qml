@@ -42,8 +42,9 @@ CityCard {
         section: card.poster
         radius: 56
         focusHeight: 0.47
-        color: "#9096b8"
+        color: "#c0c4dc"
     }
+    Box { anchors.fill: parent; visible: card.isPoster; radius: 56; color: "transparent"; rim: 4; rimColor: Theme.glassRim }
 
     Box {
         x: 32

@@ -39,18 +39,18 @@ Node {
             ScrollArea {
                 id: list
                 objectName: "cityList"
-                anchors.fill: parent
-                // The last card ends above the passport's button.
-                contentHeight: cards.y + cards.height + 110
+                anchors { fill: parent; bottomMargin: 168 }
+                contentHeight: cards.height - 24
                 onContentYChanged: map.refreshCards()
                 onHeightChanged: map.refreshCards()
 
-                Item { id: cards; y: 16; width: list.width }
+                Item { id: cards; y: 24; width: list.width }
             }
             Rectangle { width: parent.width; height: 2; color: "#30ffffff" }
+            Rectangle { y: list.height; width: parent.width; height: 2; color: "#30ffffff" }
             PillButton {
                 objectName: "passport"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
                 width: 460
                 height: 120
                 color: Theme.blue

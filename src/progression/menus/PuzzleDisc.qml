@@ -28,14 +28,16 @@ PuzzleButton {
             anchors.fill: parent
             radius: width / 2
             lip: lock.visible ? 0 : 10
-            color: lock.visible ? "#c0fff8ec" : button.color
+            color: lock.visible ? Theme.glass : button.color
+            rim: lock.visible ? 3 : 0
+            rimColor: Theme.glassRim
         }
         RadialLayout { id: letters; anchors.fill: parent }
         Box {
             id: lock
             objectName: "lockImage"
             anchors.centerIn: parent
-            width: 150
+            width: 140
             height: width
             radius: width / 2
 

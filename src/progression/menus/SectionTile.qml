@@ -72,6 +72,8 @@ MainMenuButton {
             color: postcard.visible || tile.isOnPoster ? "white" : Theme.softInk
             font.pixelSize: Theme.smallText
             fontSizeMode: Text.HorizontalFit
+            style: tile.isOnPoster ? Text.Raised : Text.Normal
+            styleColor: Theme.night
         }
         TextNode {
             id: percentage

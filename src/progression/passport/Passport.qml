@@ -20,7 +20,7 @@ Item {
         visible: false
 
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onWheel: wheel => wheel.accepted = true }
-        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.85 * overlay.presence }
+        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.94 * overlay.presence }
 
         PassportBook {
             id: book

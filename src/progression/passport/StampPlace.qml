@@ -11,11 +11,11 @@ CityStamp {
     // Empty for a city that has no drawn stamp, which gets a plain one.
     property string file
     // The centre on the page, and the slant.
-    readonly property var pose: [[250, 280, 7], [650, 290, -6], [450, 600, 3], [250, 915, -8], [650, 910, 6]][place]
+    readonly property var pose: [[245, 270, 6], [645, 268, -5], [445, 602, 2], [245, 935, -6], [645, 932, 5]][place]
 
     x: pose[0] - width / 2
     y: pose[1] - height / 2
-    width: 372
+    width: 356
     height: width
     imprint: ink
 
@@ -49,8 +49,9 @@ CityStamp {
         Caption {
             anchors.horizontalCenter: parent.horizontalCenter
             y: stamp.height * 0.78 - height / 2
-            text: ink.text
-            font { pixelSize: 28; wordSpacing: -4 }
+            // Some cities space their dates wider than a stamp is.
+            text: ink.text.replace(/ +/g, " ")
+            font.pixelSize: 28
         }
     }
 }

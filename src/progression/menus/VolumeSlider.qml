@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Templates as T
+import Duveru.Ui
+
+// A volume from 0 to 1, under a handle that shows whether it is heard.
+MeterNode {
+    id: volume
+
+    readonly property alias handleImage: glyph
+
+    signal moved
+
+    implicitWidth: 560
+    implicitHeight: Theme.touchSize
+
+    T.Slider {
+        id: slider
+        anchors.fill: parent
+        value: volume.value
+        onMoved: {
+            volume.value = value
+            volume.moved()
+        }
+
+        background: Item {
+            Meter { x: 20; y: 40; width: parent.width - 40; height: 36; value: slider.position; color: Theme.green }
+        }
+        handle: Box {
+            objectName: "handle"
+            x: slider.position * (slider.width - width)
+            y: 2
+            width: 104
+            height: 104
+            radius: 52
+            lip: 8
+            color: slider.position > 0 ? Theme.green : Theme.softInk
+
+            Picture { id: glyph; objectName: "glyph"; anchors.centerIn: parent; width: 64; height: 64 }
+        }
+    }
+}
