@@ -1,8 +1,10 @@
 import QtQuick
 import Duveru.Engine
+import Duveru.Ui
 import Duveru.Core
 import Duveru.Gameplay
 import Duveru.Progression
+import Duveru.Online
 import Duveru.App
 
 // The game's one scene: its services, then what it shows from back to front.
@@ -50,6 +52,9 @@ Item {
     WelcomeScreen {
         id: welcome
         onPlayClicked: manager.Play()
+        onLeaderboardClicked: manager.OpenLeaderBoard()
+        onInviteClicked: account.facebook.OpenFacebookPanel()
+        onConnectClicked: account.cloudPanel.offerToConnect()
 
         SplashLogo { y: 110 }
     }
@@ -63,6 +68,13 @@ Item {
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
     ScreenPopups { id: popups; manager: manager }
+    AccountPanels {
+        id: account
+        // The settings panel's button takes this one's place.
+        loginButton: ButtonNode { objectName: "login"; visible: false }
+        connectButton: welcome.connectButton
+        freeCoinImage: welcome.freeCoinImage
+    }
 
     // Above everything.
     Node { id: coinLayer; objectName: "coinLayer"; anchors.fill: parent }

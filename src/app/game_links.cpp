@@ -2,6 +2,8 @@
 
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
+#include "online/account/firebase_database_controller.h"
+#include "online/leader_board_manager.h"
 
 const Puzzle* GameLinks::levelOnBoard() const
 {
@@ -17,6 +19,16 @@ PuzzleType GameLinks::puzzleType() const
 QStringList& GameLinks::foundExtraWords()
 {
     return levelManager().foundExtraWords;
+}
+
+void GameLinks::uploadProgress()
+{
+    cloudSave().UpdateStatus();
+}
+
+void GameLinks::reportScore(qint64 score)
+{
+    LeaderBoardManager::instance->ReportScore(score);
 }
 
 void GameLinks::showCredit()

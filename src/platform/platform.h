@@ -6,15 +6,21 @@
 
 class Analytics;
 class Assets;
+class Attribution;
 class Audio;
+class Authentication;
+class CloudDatabase;
 class Device;
 class EngineServices;
+class GamesService;
 class HttpClient;
 class Notifications;
 class Preferences;
 class RemoteConfig;
 class RemoteSettings;
 class Settings;
+class SocialNetwork;
+class StoreReview;
 class UdpClient;
 
 /// Everything that belongs to a machine or to a vendor. A port fills one in; `platform()` gives it.
@@ -33,6 +39,13 @@ struct Platform {
     std::shared_ptr<HttpClient> http;
     std::shared_ptr<UdpClient> udp;
     std::shared_ptr<Notifications> notifications;
+
+    std::shared_ptr<SocialNetwork> socialNetwork;
+    std::shared_ptr<Authentication> authentication;
+    std::shared_ptr<CloudDatabase> cloudDatabase;
+    std::shared_ptr<GamesService> gamesService;
+    std::shared_ptr<Attribution> attribution;
+    std::shared_ptr<StoreReview> storeReview;
 
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<EngineServices> engineServices;

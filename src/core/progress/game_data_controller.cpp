@@ -62,8 +62,10 @@ void GameDataController::IncreaseCurrentPuzzleIndex()
         setHighestPuzzleIndex(puzzleCount());
     } else {
         setCurrentPuzzleIndex(next);
-        if (next > highestPuzzleIndex())
+        if (next > highestPuzzleIndex()) {
             setHighestPuzzleIndex(next);
+            coreLinks().uploadProgress();
+        }
     }
     SendLevelEventFirebase();
 }
@@ -78,6 +80,11 @@ void GameDataController::SendLevelEventFirebase()
             RemoteConfigController::SendFirebaseData(event);
         }
     }
+}
+
+void GameDataController::SaveScore()
+{
+    coreLinks().reportScore(score().Value());
 }
 
 void GameDataController::RemoveAds()

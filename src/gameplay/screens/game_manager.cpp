@@ -8,6 +8,10 @@
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/tutorial_controller.h"
+#include "online/account/facebook_controller.h"
+#include "online/account/firebase_database_controller.h"
+#include "online/leader_board_manager.h"
+#include "online/rating/rate_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -59,6 +63,11 @@ void GameManager::Back()
     sound().PlayButtonClick();
     if (backButtonDisabled)
         return;
+    // It covers a screen without being one.
+    if (cloudSave().isPanelOpen()) {
+        cloudSave().CloseFacebookSavePanel();
+        return;
+    }
     levelManager().co.stop();
 
     switch (ActiveScreen) {
@@ -67,6 +76,12 @@ void GameManager::Back()
         break;
     case Screens::WelcomeScreen:
         OpenExitConfirmPopUp();
+        break;
+    case Screens::RatePanel:
+        RateController::Instance()->CloseRatePanel();
+        break;
+    case Screens::FacebookInvitePanel:
+        FacebookController::instance->CloseFacebookPanel();
         break;
     case Screens::DictionaryPanelMain:
         dictionary().CloseDictionaryPanel();
@@ -145,6 +160,11 @@ Routine GameManager::hideWelcomeScreen()
         tween::cancel(node);
         node->setScale(0);
     }
+}
+
+void GameManager::OpenLeaderBoard()
+{
+    LeaderBoardManager::instance->ShowLeaderboard();
 }
 
 void GameManager::OpenExitConfirmPopUp()

@@ -33,6 +33,8 @@ public:
     void CloseWellcomeScreen();
     void Closemainmenuforcloud() { CloseWellcomeScreen(); }
 
+    Q_INVOKABLE void OpenLeaderBoard();
+
     Q_INVOKABLE void OpenExitConfirmPopUp();
     Q_INVOKABLE void CloseExitConfirmPopUp();
     Q_INVOKABLE void QuitGame();
