@@ -4,6 +4,7 @@ import Duveru.Ui
 import Duveru.Core
 import Duveru.Gameplay
 import Duveru.Progression
+import Duveru.Monetisation
 import Duveru.Online
 import Duveru.App
 
@@ -62,12 +63,21 @@ Item {
     TopBar {
         id: topBar
         besideBackButton: !welcome.visible
+        onShopClicked: shop.controller.OpenShopPanel()
     }
 
     // Pop-ups.
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
     ScreenPopups { id: popups; manager: manager }
+    Shop {
+        id: shop
+        shopButton: topBar.shopButton
+        topBar: topBar
+        coinLayer: coinLayer
+        onInviteClicked: account.facebook.OpenFacebookPanel()
+    }
+    AdsController { gameplaypanel: gameplay.panel; welcomepanel: welcome.panel; settingandshoppanel: topBar }
     AccountPanels {
         id: account
         // The settings panel's button takes this one's place.

@@ -2,6 +2,7 @@
 
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
+#include "monetisation/shop/ads_controller.h"
 #include "online/account/firebase_database_controller.h"
 #include "online/leader_board_manager.h"
 
@@ -39,4 +40,5 @@ void GameLinks::showCredit()
 void GameLinks::onAdsRemoved()
 {
     levelManager().buttons->setWordBagButton();
+    AdsController::HideBanner();
 }

@@ -10,6 +10,7 @@
 #include "platform/sandbox/sandbox_games_service.h"
 #include "platform/sandbox/sandbox_remote_values.h"
 #include "platform/sandbox/sandbox_social_network.h"
+#include "platform/sandbox/sandbox_store.h"
 #include "platform/sandbox/sandbox_store_review.h"
 #include "platform/settings.h"
 
@@ -46,6 +47,7 @@ Services::Services(Machine machine, QQmlEngine& engine, QQuickItem& stage)
 
     m_platform.analytics = std::make_shared<SandboxAnalytics>(m_sandbox, m_events);
     m_platform.engineServices = std::make_shared<SandboxEngineServices>(m_sandbox, m_events);
+    m_platform.store = std::make_shared<SandboxStore>(m_sandbox, m_screen);
     m_platform.remoteSettings = std::make_shared<SandboxRemoteSettings>(m_sandbox);
     m_platform.remoteConfig = std::make_shared<SandboxRemoteConfig>(m_sandbox);
 }

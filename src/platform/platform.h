@@ -19,6 +19,7 @@ class Preferences;
 class RemoteConfig;
 class RemoteSettings;
 class Settings;
+class Store;
 class SocialNetwork;
 class StoreReview;
 class UdpClient;
@@ -49,6 +50,7 @@ struct Platform {
 
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<EngineServices> engineServices;
+    std::shared_ptr<Store> store;
     std::shared_ptr<RemoteSettings> remoteSettings;
     std::shared_ptr<RemoteConfig> remoteConfig;
 };

@@ -11,6 +11,8 @@
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/game_manager.h"
+#include "monetisation/shop/ads_controller.h"
+#include "monetisation/shop/shop_controller.h"
 #include "online/leader_board_manager.h"
 #include "online/rating/rate_controller.h"
 #include "platform/analytics.h"
@@ -168,7 +170,11 @@ Routine LevelEnd::offerSectionReward()
 
     m_isSectionRewardOnOffer = true;
     offer(cityFinishCollectButton, tunables().level_finish_gift_coin, Ease::InBack);
-    platform().engineServices->customEvent("SectionComplete", {{"DoubleOfferNotLoaded", 1}});
+    const bool hasVideo = AdsController::instance->IsRewardedVideoAvailable();
+    const QString offerState = hasVideo ? "DoubleOfferLoaded" : "DoubleOfferNotLoaded";
+    platform().engineServices->customEvent("SectionComplete", {{offerState, 1}});
+    if (hasVideo)
+        offer(cityFinishWatch2XButton, 2 * tunables().level_finish_gift_coin, Ease::OutBack);
 }
 
 bool LevelEnd::claimSectionReward()
@@ -213,6 +219,21 @@ Routine LevelEnd::cityFinishCollectButtonClicked()
     }
     co_await wait(1s);
     CoinFlights::land(ticket);
+    replaceRewardByNextButton();
+}
+
+void LevelEnd::OnCityFinishWatch2XButtonClicked()
+{
+    cityFinishWatch2XButton->setEnabled(false);
+    cityFinishWatch2XButton->hide();
+    shop().rewardedVideoSource = RewardedVideoSource::FinishPuzzle2X;
+    shop().WatchRevardedVideo();
+    RemoteConfigController::SendFirebaseData("ce_rewarded_section_end_double");
+}
+
+Routine LevelEnd::AfterGettingCoinFinishScreen()
+{
+    co_await wait(1.5s);
     replaceRewardByNextButton();
 }
 

@@ -8,6 +8,7 @@
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/tutorial_controller.h"
+#include "monetisation/shop/shop_controller.h"
 #include "online/account/facebook_controller.h"
 #include "online/account/firebase_database_controller.h"
 #include "online/leader_board_manager.h"
@@ -76,6 +77,15 @@ void GameManager::Back()
         break;
     case Screens::WelcomeScreen:
         OpenExitConfirmPopUp();
+        break;
+    case Screens::ShopPanel:
+        shop().CloseShopPanel();
+        break;
+    case Screens::WatchPanel:
+        shop().CloseVideoPanel();
+        break;
+    case Screens::BayramPanel:
+        shop().CloseBayramPanel();
         break;
     case Screens::RatePanel:
         RateController::Instance()->CloseRatePanel();

@@ -1,10 +1,9 @@
 #include "online/account/facebook_controller.h"
 
-#include "core/core_links.h"
-#include "core/progress/game_data_controller.h"
 #include "core/services/popups.h"
 #include "core/services/remote_config_controller.h"
 #include "gameplay/screens/game_manager.h"
+#include "monetisation/shop/shop_controller.h"
 #include "online/account/firebase_database_controller.h"
 #include "platform/platform.h"
 #include "platform/social_network.h"
@@ -74,6 +73,8 @@ void FacebookController::OpenFacebookPanel()
 {
     if (FacebookInvitePanel->isOpen())
         return;
+    if (gameManager().ActiveScreen == Screens::WatchPanel)
+        shop().CloseVideoPanel();
     FreeCoinImageInWelcomeScreen->hide();
     showInviteOffer();
     showReward();
@@ -128,8 +129,7 @@ void FacebookController::CollectInviteReward()
         return;
     sound().PlayButtonClick();
     showReward();
-    progress().addCredit(invites * tunables().coin_per_invite);
-    coreLinks().showCredit();
+    shop().AnimateCoin(invites * tunables().coin_per_invite);
 }
 
 void FacebookController::showInviteOffer()
