@@ -3,6 +3,8 @@ import Duveru.Engine
 import Duveru.Core
 import Duveru.Gameplay
 import Duveru.Progression
+import Duveru.Monetisation
+import Duveru.Online
 import Duveru.App
 
 // The game's one scene: its services, then what it shows from back to front.
@@ -53,12 +55,16 @@ Item {
         onPlayClicked: manager.Play()
         onMapClicked: manager.OpenMainLevelPanel()
         onPassportClicked: passport.controller.OpenPassPortPanel()
+        onLeaderboardClicked: manager.OpenLeaderBoard()
+        onInviteClicked: account.facebook.OpenFacebookPanel()
+        onConnectClicked: account.cloudPanel.offerToConnect()
 
         SplashLogo { y: 110 }
     }
 
     LevelMapScreen {
         id: levelMap
+        panel.lift: topBar.lift
         onBackClicked: manager.BackButtonOnMainMenuPanel()
         onPassportClicked: passport.controller.OpenPassPortPanel()
     }
@@ -67,14 +73,34 @@ Item {
         id: topBar
         besideBackButton: !welcome.visible
         onSettingsClicked: settings.controller.OpenSettingsPanel()
+        onShopClicked: shop.controller.OpenShopPanel()
     }
 
     // Pop-ups.
     Passport { id: passport }
-    SettingsPopup { id: settings }
+    SettingsPopup {
+        id: settings
+        onLoginClicked: account.facebook.LoginButtonOnSettingsScreen()
+        onShareClicked: account.rate.shareMessage()
+    }
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
     ScreenPopups { id: popups; manager: manager }
+    Shop {
+        id: shop
+        shopButton: topBar.shopButton
+        topBar: topBar
+        coinLayer: coinLayer
+        onInviteClicked: account.facebook.OpenFacebookPanel()
+        onPurchasesRestored: settings.controller.CloseSettingsPanel()
+    }
+    AdsController { gameplaypanel: gameplay.panel; welcomepanel: welcome.panel; settingandshoppanel: topBar }
+    AccountPanels {
+        id: account
+        loginButton: settings.loginButton
+        connectButton: welcome.connectButton
+        freeCoinImage: welcome.freeCoinImage
+    }
 
     // Above everything.
     Node { id: coinLayer; objectName: "coinLayer"; anchors.fill: parent }

@@ -2,6 +2,9 @@
 
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
+#include "monetisation/shop/ads_controller.h"
+#include "online/account/firebase_database_controller.h"
+#include "online/leader_board_manager.h"
 #include "progression/menus/settings_controller.h"
 
 const Puzzle* GameLinks::levelOnBoard() const
@@ -25,6 +28,16 @@ QStringList& GameLinks::foundExtraWords()
     return levelManager().foundExtraWords;
 }
 
+void GameLinks::uploadProgress()
+{
+    cloudSave().UpdateStatus();
+}
+
+void GameLinks::reportScore(qint64 score)
+{
+    LeaderBoardManager::instance->ReportScore(score);
+}
+
 void GameLinks::showCredit()
 {
     levelManager().buttons->showCredit();
@@ -33,4 +46,5 @@ void GameLinks::showCredit()
 void GameLinks::onAdsRemoved()
 {
     levelManager().buttons->setWordBagButton();
+    AdsController::HideBanner();
 }

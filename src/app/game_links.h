@@ -12,6 +12,9 @@ public:
     DailyProgress dailyProgress() const override { return m_daily; }
     void restoreDailyProgress(DailyProgress progress) override { m_daily = progress; }
 
+    void uploadProgress() override;
+    void reportScore(qint64 score) override;
+
     void showCredit() override;
     void onAdsRemoved() override;
 

@@ -24,6 +24,10 @@ public:
     virtual DailyProgress dailyProgress() const = 0;
     virtual void restoreDailyProgress(DailyProgress progress) = 0;
 
+    /// Both are dropped unless the player has signed in.
+    virtual void uploadProgress() = 0;
+    virtual void reportScore(qint64 score) = 0;
+
     /// Writes the balance onto the shop button.
     virtual void showCredit() = 0;
     virtual void onAdsRemoved() = 0;

@@ -57,6 +57,17 @@ TEST_F(SettingsPanel, GivesBackTheScreenThatItCovered)
     EXPECT_EQ(game.events().count("c_settings_open"), 8);
 }
 
+TEST_F(SettingsPanel, TheShopOpenedFromItClosesToTheScreenThatItCovered)
+{
+    game.playAt({.level = 12});
+    tap("settings");
+    tap("settingsPanel/shop");
+    EXPECT_EQ(game.screen(), Screens::ShopPanel);
+    EXPECT_FALSE(game.isShown("settingsPanel"));
+    game.pressBack();
+    EXPECT_EQ(game.screen(), Screens::Gameplayscreen);
+}
+
 TEST_F(SettingsPanel, TheSlidersSetTheVolumesForGood)
 {
     open();

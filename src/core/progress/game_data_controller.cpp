@@ -67,8 +67,10 @@ void GameDataController::IncreaseCurrentPuzzleIndex()
         setHighestPuzzleIndex(puzzleCount());
     } else {
         setCurrentPuzzleIndex(next);
-        if (next > highestPuzzleIndex())
+        if (next > highestPuzzleIndex()) {
             setHighestPuzzleIndex(next);
+            coreLinks().uploadProgress();
+        }
     }
     SendLevelEventFirebase();
 }
@@ -83,6 +85,11 @@ void GameDataController::SendLevelEventFirebase()
             RemoteConfigController::SendFirebaseData(event);
         }
     }
+}
+
+void GameDataController::SaveScore()
+{
+    coreLinks().reportScore(score().Value());
 }
 
 void GameDataController::RemoveAds()

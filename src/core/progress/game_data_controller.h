@@ -42,6 +42,8 @@ public:
     void IncreaseCurrentPuzzleIndex();
     /// The setter has already saved.
     void SaveCredit() {}
+    /// Reports the score to the leaderboard.
+    void SaveScore();
 
     void RemoveAds();
     bool isAdsRemoved() const { return StaticGameDataController::hasNoAdsEntitlement(); }

@@ -88,6 +88,7 @@ Node {
         height: 140
         color: Theme.blue
         icon: "video"
+        onClicked: levelEnd.OnCityFinishWatch2XButtonClicked()
     }
 
     LevelEnd {

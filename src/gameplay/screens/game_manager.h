@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE void BackButtonOnMainMenuPanel();
     void LevelMenuToGamePlay();
 
+    Q_INVOKABLE void OpenLeaderBoard();
+
     Q_INVOKABLE void OpenExitConfirmPopUp();
     Q_INVOKABLE void CloseExitConfirmPopUp();
     Q_INVOKABLE void QuitGame();

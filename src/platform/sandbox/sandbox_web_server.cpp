@@ -20,6 +20,10 @@ SandboxWebServer::SandboxWebServer(const Sandbox& sandbox)
         response.set_header("Date",
                             QLocale::c().toString(now, u"ddd, dd MMM yyyy HH:mm:ss 'GMT'").toStdString());
     });
+    addSite("store", "/store", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content("TEST HİZMETİ\n\nMağaza sayfası: " + request.get_param_value("id"),
+                             "text/plain; charset=utf-8");
+    });
 
     // The pages that the settings panel links to.
     for (const auto& [page, title] : {std::pair{"terms", "Kullanım Koşulları"},

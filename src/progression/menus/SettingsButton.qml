@@ -1,7 +1,7 @@
 import QtQuick
 import Duveru.Ui
 
-// One of the buttons that stand in pairs on the settings panel.
+// A button of the settings panel, where two fit side by side.
 PillButton {
     width: 410
     height: 120

@@ -2,12 +2,15 @@ import QtQuick
 import Duveru.Ui
 import Duveru.Progression
 
-// The settings. Children are further buttons, which join those below the switches.
+// The settings: switches above, the ways to other places below.
 Popup {
     id: popup
 
-    default property alias moreButtons: buttons.data
     readonly property alias controller: settings
+    readonly property alias loginButton: login
+
+    signal loginClicked
+    signal shareClicked
 
     component SettingRow: Box {
         property alias text: name.text
@@ -38,7 +41,7 @@ Popup {
     contentHeight: rows.height - 24
     onCloseClicked: settings.CloseSettingsPanel()
 
-    content: Column {
+    Column {
         id: rows
         spacing: 20
 
@@ -83,12 +86,15 @@ Popup {
                 }
             }
         }
+        Item { width: 1; height: 1 }
+        SettingsButton { id: login; objectName: "login"; width: 844; color: Theme.green; icon: "cloud"; onClicked: popup.loginClicked() }
         Grid {
-            id: buttons
             columns: 2
             spacing: 24
-            topPadding: 16
+            rowSpacing: 20
 
+            SettingsButton { objectName: "shop"; icon: "cart"; text: "Mağaza"; onClicked: settings.ShopButtonOnSettings() }
+            SettingsButton { objectName: "share"; icon: "share"; text: "Paylaş"; onClicked: popup.shareClicked() }
             SettingsButton { objectName: "contact"; icon: "mail"; text: "Bize Yaz"; onClicked: settings.ContactUs() }
             SettingsButton { objectName: "twitter"; icon: "heart"; text: "Takip Et"; onClicked: settings.OnClick_TwitterButton() }
         }

@@ -22,10 +22,12 @@ MeterNode {
             volume.moved()
         }
 
-        background: Item {
-            Meter { x: 20; y: 40; width: parent.width - 40; height: 36; value: slider.position; color: Theme.green }
-        }
-        handle: Box {
+        // Only gives the slider the measure of its handle, which is drawn below.
+        handle: Item { width: knob.width }
+
+        Meter { x: 20; y: 40; width: slider.width - 40; height: 36; value: slider.position; color: Theme.green }
+        Box {
+            id: knob
             objectName: "handle"
             x: slider.position * (slider.width - width)
             y: 2

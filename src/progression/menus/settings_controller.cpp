@@ -5,6 +5,8 @@
 #include "core/services/remote_config_controller.h"
 #include "core/services/support_mail.h"
 #include "gameplay/screens/game_manager.h"
+#include "monetisation/shop/shop_controller.h"
+#include "online/account/facebook_controller.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -27,6 +29,7 @@ void SettingsController::OpenSettingsPanel()
         return;
     currentScreen = std::exchange(gameManager().ActiveScreen, Screens::SettingsPanel);
     showVolumes();
+    FacebookController::instance->SetLoginButtonOnSettingsScreen();
     openPopup(SettingsPanel);
     RemoteConfigController::SendFirebaseData("c_settings_open");
 }
@@ -39,6 +42,15 @@ void SettingsController::CloseSettingsPanel()
     closePopup(SettingsPanel).onComplete([] {
         sound().setBgMusicVolume();
         sound().setSoundEffectsVolume();
+    });
+}
+
+void SettingsController::ShopButtonOnSettings()
+{
+    SettingsPanel->close(0.3s).onComplete([this] {
+        // The shop closes to the screen that it finds, which must not be this hidden panel.
+        giveBackScreen();
+        shop().OpenShopPanel();
     });
 }
 

@@ -44,6 +44,7 @@ public:
     Q_INVOKABLE void OpenPrivacyPolicy();
     Q_INVOKABLE void ContactUs();
     Q_INVOKABLE void OnClick_TwitterButton();
+    Q_INVOKABLE void ShopButtonOnSettings();
     static void OpenURL(const QUrl& address);
 
     /// 1 while reminders are allowed.
