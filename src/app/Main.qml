@@ -3,6 +3,7 @@ import Duveru.Engine
 import Duveru.Core
 import Duveru.Gameplay
 import Duveru.Progression
+import Duveru.Online
 import Duveru.App
 
 // The game's one scene: its services, then what it shows from back to front.
@@ -15,6 +16,7 @@ Item {
     RemoteConfigController {}
     FirebaseRemoteConfigController {}
     TimerController { dontDestroyOnLoad: true }
+    Downloads {}
     TimeManager {}
     FraudPreventionHelper {}
 

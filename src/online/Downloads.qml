@@ -1,0 +1,7 @@
+import QtQuick
+import Duveru.Online
+
+// The services that talk to web servers in the background.
+Item {
+    InternetConnectionChecker { dontDestroyOnLoad: true }
+}
