@@ -49,6 +49,12 @@ Item {
         onFinishDictionaryClicked: dictionary.controller.OpenDictionaryPanel()
     }
 
+    CrossPromoPanel {
+        parent: gameplay.finishPanel.promotionPlace
+        showEvent: "ce_crosspromo_show_levelend"
+        clickEvent: "ce_crosspromo_click_levelend"
+    }
+
     WelcomeScreen {
         id: welcome
         onPlayClicked: manager.Play()

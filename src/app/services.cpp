@@ -3,6 +3,7 @@
 #include "platform/desktop/asset_folders.h"
 #include "platform/desktop/desktop_http_client.h"
 #include "platform/desktop/desktop_udp_client.h"
+#include "platform/desktop/desktop_video.h"
 #include "platform/desktop/preference_file.h"
 #include "platform/sandbox/sandbox_analytics.h"
 #include "platform/sandbox/sandbox_remote_values.h"
@@ -29,6 +30,7 @@ Services::Services(Machine machine, QQmlEngine& engine, QQuickItem& stage)
 
     m_platform.assets = std::make_shared<AssetFolders>(assetRoots(*m_machine.settings));
     m_platform.preferences = std::make_shared<PreferenceFile>(m_machine.dataFolder);
+    m_platform.video = std::make_shared<DesktopVideo>();
     m_platform.http = std::make_shared<DesktopHttpClient>();
     m_platform.udp = std::make_shared<DesktopUdpClient>();
 

@@ -10,6 +10,8 @@ public:
 
     /// Local time, which the player can set freely. Safe on any thread.
     virtual QDateTime now() const = 0;
+    /// "Linux", or "Android" on a phone.
+    virtual QString platformName() const = 0;
     virtual bool isInternetReachable() const = 0;
     virtual QString uniqueIdentifier() const = 0;
 

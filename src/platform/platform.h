@@ -16,6 +16,7 @@ class RemoteConfig;
 class RemoteSettings;
 class Settings;
 class UdpClient;
+class Video;
 
 /// Everything that belongs to a machine or to a vendor. A port fills one in; `platform()` gives it.
 /// Services may use those declared above them, and are destroyed before them.
@@ -30,6 +31,7 @@ struct Platform {
     std::shared_ptr<Assets> assets;
     std::shared_ptr<Preferences> preferences;
     std::shared_ptr<Audio> audio;
+    std::shared_ptr<Video> video;
     std::shared_ptr<HttpClient> http;
     std::shared_ptr<UdpClient> udp;
     std::shared_ptr<Notifications> notifications;

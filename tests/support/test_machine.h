@@ -18,6 +18,7 @@ public:
         m_microseconds += std::chrono::round<std::chrono::microseconds>(time).count();
     }
 
+    QString platformName() const override { return "Test"; }
     bool isInternetReachable() const override { return isOnline; }
     QString uniqueIdentifier() const override { return "test-device"; }
     void openUrl(const QUrl& url) override { openedUrls.append(url.toString(QUrl::FullyEncoded)); }

@@ -9,6 +9,7 @@ public:
     explicit DesktopDevice(const Settings& settings) : m_settings(settings) {}
 
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    QString platformName() const override { return "Linux"; }
     bool isInternetReachable() const override;
     QString uniqueIdentifier() const override;
 
