@@ -3,6 +3,7 @@ import Duveru.Engine
 import Duveru.Core
 import Duveru.Gameplay
 import Duveru.Progression
+import Duveru.Monetisation
 import Duveru.Online
 import Duveru.App
 
@@ -45,6 +46,7 @@ Item {
         background: background
         coinLayer: coinLayer
         onBackClicked: manager.Back()
+        onMapClicked: manager.OpenMainLevelPanel()
         onDictionaryClicked: dictionary.controller.OpenDictionaryPanelIngameplay()
         onFinishDictionaryClicked: dictionary.controller.OpenDictionaryPanel()
     }
@@ -58,19 +60,54 @@ Item {
     WelcomeScreen {
         id: welcome
         onPlayClicked: manager.Play()
+        onMapClicked: manager.OpenMainLevelPanel()
+        onPassportClicked: passport.controller.OpenPassPortPanel()
+        onLeaderboardClicked: manager.OpenLeaderBoard()
+        onInviteClicked: account.facebook.OpenFacebookPanel()
+        onConnectClicked: account.cloudPanel.offerToConnect()
 
         SplashLogo { y: 110 }
+    }
+
+    LevelMapScreen {
+        id: levelMap
+        panel.lift: topBar.lift
+        onBackClicked: manager.BackButtonOnMainMenuPanel()
+        onPassportClicked: passport.controller.OpenPassPortPanel()
     }
 
     TopBar {
         id: topBar
         besideBackButton: !welcome.visible
+        onSettingsClicked: settings.controller.OpenSettingsPanel()
+        onShopClicked: shop.controller.OpenShopPanel()
     }
 
     // Pop-ups.
+    Passport { id: passport }
+    SettingsPopup {
+        id: settings
+        onLoginClicked: account.facebook.LoginButtonOnSettingsScreen()
+        onShareClicked: account.rate.shareMessage()
+    }
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
     ScreenPopups { id: popups; manager: manager }
+    Shop {
+        id: shop
+        shopButton: topBar.shopButton
+        topBar: topBar
+        coinLayer: coinLayer
+        onInviteClicked: account.facebook.OpenFacebookPanel()
+        onPurchasesRestored: settings.controller.CloseSettingsPanel()
+    }
+    AdsController { gameplaypanel: gameplay.panel; welcomepanel: welcome.panel; settingandshoppanel: topBar }
+    AccountPanels {
+        id: account
+        loginButton: settings.loginButton
+        connectButton: welcome.connectButton
+        freeCoinImage: welcome.freeCoinImage
+    }
 
     // Above everything.
     Node { id: coinLayer; objectName: "coinLayer"; anchors.fill: parent }

@@ -6,7 +6,13 @@
 #include "platform/desktop/desktop_video.h"
 #include "platform/desktop/preference_file.h"
 #include "platform/sandbox/sandbox_analytics.h"
+#include "platform/sandbox/sandbox_attribution.h"
+#include "platform/sandbox/sandbox_cloud.h"
+#include "platform/sandbox/sandbox_games_service.h"
 #include "platform/sandbox/sandbox_remote_values.h"
+#include "platform/sandbox/sandbox_social_network.h"
+#include "platform/sandbox/sandbox_store.h"
+#include "platform/sandbox/sandbox_store_review.h"
 #include "platform/settings.h"
 
 QStringList assetRoots(const Settings& settings)
@@ -34,8 +40,16 @@ Services::Services(Machine machine, QQmlEngine& engine, QQuickItem& stage)
     m_platform.http = std::make_shared<DesktopHttpClient>();
     m_platform.udp = std::make_shared<DesktopUdpClient>();
 
+    m_platform.socialNetwork = std::make_shared<SandboxSocialNetwork>(m_sandbox, m_screen, m_events);
+    m_platform.authentication = std::make_shared<SandboxAuthentication>(m_sandbox);
+    m_platform.cloudDatabase = std::make_shared<SandboxCloudDatabase>(m_sandbox);
+    m_platform.gamesService = std::make_shared<SandboxGamesService>(m_sandbox, m_screen);
+    m_platform.attribution = std::make_shared<SandboxAttribution>(m_sandbox, m_events);
+    m_platform.storeReview = std::make_shared<SandboxStoreReview>(m_sandbox, m_screen);
+
     m_platform.analytics = std::make_shared<SandboxAnalytics>(m_sandbox, m_events);
     m_platform.engineServices = std::make_shared<SandboxEngineServices>(m_sandbox, m_events);
+    m_platform.store = std::make_shared<SandboxStore>(m_sandbox, m_screen);
     m_platform.remoteSettings = std::make_shared<SandboxRemoteSettings>(m_sandbox);
     m_platform.remoteConfig = std::make_shared<SandboxRemoteConfig>(m_sandbox);
 }

@@ -6,15 +6,22 @@
 
 class Analytics;
 class Assets;
+class Attribution;
 class Audio;
+class Authentication;
+class CloudDatabase;
 class Device;
 class EngineServices;
+class GamesService;
 class HttpClient;
 class Notifications;
 class Preferences;
 class RemoteConfig;
 class RemoteSettings;
 class Settings;
+class Store;
+class SocialNetwork;
+class StoreReview;
 class UdpClient;
 class Video;
 
@@ -36,8 +43,16 @@ struct Platform {
     std::shared_ptr<UdpClient> udp;
     std::shared_ptr<Notifications> notifications;
 
+    std::shared_ptr<SocialNetwork> socialNetwork;
+    std::shared_ptr<Authentication> authentication;
+    std::shared_ptr<CloudDatabase> cloudDatabase;
+    std::shared_ptr<GamesService> gamesService;
+    std::shared_ptr<Attribution> attribution;
+    std::shared_ptr<StoreReview> storeReview;
+
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<EngineServices> engineServices;
+    std::shared_ptr<Store> store;
     std::shared_ptr<RemoteSettings> remoteSettings;
     std::shared_ptr<RemoteConfig> remoteConfig;
 };

@@ -95,6 +95,7 @@ Node {
         height: 140
         color: Theme.blue
         icon: "video"
+        onClicked: levelEnd.OnCityFinishWatch2XButtonClicked()
     }
 
     LevelEnd {

@@ -30,6 +30,9 @@ public:
     Routine UpdateCreditWithFoundWords();
 
     Q_INVOKABLE void OnCityFinishCollectButtonClicked();
+    Q_INVOKABLE void OnCityFinishWatch2XButtonClicked();
+    /// Leads on from the section reward, once a video has doubled it.
+    Routine AfterGettingCoinFinishScreen();
     /// Whoever is answered true pays the section reward. That happens once for each offer.
     bool claimSectionReward();
 

@@ -12,10 +12,12 @@ public:
     QString platformName() const override { return "Linux"; }
     bool isInternetReachable() const override;
     QString uniqueIdentifier() const override;
+    QString model() const override { return QSysInfo::currentCpuArchitecture(); }
+    QString operatingSystem() const override { return QSysInfo::prettyProductName(); }
 
     void openUrl(const QUrl& url) override;
     /// Puts the text on the clipboard.
-    void shareText(const QString& text) override;
+    void shareText(const QString& subject, const QString& text) override;
 
     void quit() override;
     void quitWithError(const QString& message) override;

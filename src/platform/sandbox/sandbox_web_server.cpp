@@ -21,6 +21,21 @@ SandboxWebServer::SandboxWebServer(const Sandbox& sandbox)
         response.set_header("Date",
                             QLocale::c().toString(now, u"ddd, dd MMM yyyy HH:mm:ss 'GMT'").toStdString());
     });
+    addSite("store", "/store", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content("TEST HİZMETİ\n\nMağaza sayfası: " + request.get_param_value("id"),
+                             "text/plain; charset=utf-8");
+    });
+
+    // The pages that the settings panel links to.
+    for (const auto& [page, title] : {std::pair{"terms", "Kullanım Koşulları"},
+                                      {"privacy", "Gizlilik Politikası"},
+                                      {"twitter", "Twitter profili"}}) {
+        const std::string text = std::string("TEST HİZMETİ\n\n") + title;
+        addSite("site", std::string("/site/") + page + ".html",
+                [text](const httplib::Request&, httplib::Response& response) {
+                    response.set_content(text, "text/plain; charset=utf-8");
+                });
+    }
 
     // An idle connection that is kept alive would hold up the end of the game.
     m_server->set_keep_alive_max_count(1);
