@@ -76,6 +76,8 @@ Item {
         onPassportClicked: passport.controller.OpenPassPortPanel()
     }
 
+    OtherGames { parent: levelMap.footer; rate: account.rate }
+
     TopBar {
         id: topBar
         besideBackButton: !welcome.visible

@@ -10,6 +10,7 @@
 #include "platform/sandbox/sandbox_cloud.h"
 #include "platform/sandbox/sandbox_games_service.h"
 #include "platform/sandbox/sandbox_remote_values.h"
+#include "platform/sandbox/sandbox_share_sheet.h"
 #include "platform/sandbox/sandbox_social_network.h"
 #include "platform/sandbox/sandbox_store.h"
 #include "platform/sandbox/sandbox_store_review.h"
@@ -46,6 +47,7 @@ Services::Services(Machine machine, QQmlEngine& engine, QQuickItem& stage)
     m_platform.gamesService = std::make_shared<SandboxGamesService>(m_sandbox, m_screen);
     m_platform.attribution = std::make_shared<SandboxAttribution>(m_sandbox, m_events);
     m_platform.storeReview = std::make_shared<SandboxStoreReview>(m_sandbox, m_screen);
+    m_platform.shareSheet = std::make_shared<SandboxShareSheet>(*m_machine.device, m_screen);
 
     m_platform.analytics = std::make_shared<SandboxAnalytics>(m_sandbox, m_events);
     m_platform.engineServices = std::make_shared<SandboxEngineServices>(m_sandbox, m_events);

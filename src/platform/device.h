@@ -18,7 +18,7 @@ public:
     virtual QString operatingSystem() const = 0;
 
     virtual void openUrl(const QUrl& url) = 0;
-    virtual void shareText(const QString& subject, const QString& text) = 0;
+    virtual void shareText(const QString& text) = 0;
 
     /// Ends the application once the current frame is over.
     virtual void quit() = 0;

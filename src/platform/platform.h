@@ -20,6 +20,7 @@ class RemoteConfig;
 class RemoteSettings;
 class Settings;
 class Store;
+class ShareSheet;
 class SocialNetwork;
 class StoreReview;
 class UdpClient;
@@ -49,6 +50,7 @@ struct Platform {
     std::shared_ptr<GamesService> gamesService;
     std::shared_ptr<Attribution> attribution;
     std::shared_ptr<StoreReview> storeReview;
+    std::shared_ptr<ShareSheet> shareSheet;
 
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<EngineServices> engineServices;

@@ -24,7 +24,7 @@ public:
     QString model() const override { return "Test Phone 8+"; }
     QString operatingSystem() const override { return "Test OS 1"; }
     void openUrl(const QUrl& url) override { openedUrls.append(url.toString(QUrl::FullyEncoded)); }
-    void shareText(const QString& /*subject*/, const QString& text) override { sharedTexts.append(text); }
+    void shareText(const QString& text) override { sharedTexts.append(text); }
     void quit() override { wasAskedToQuit = true; }
     void quitWithError(const QString& message) override { fatalError = message; }
 

@@ -17,7 +17,7 @@ public:
 
     void openUrl(const QUrl& url) override;
     /// Puts the text on the clipboard.
-    void shareText(const QString& subject, const QString& text) override;
+    void shareText(const QString& text) override;
 
     void quit() override;
     void quitWithError(const QString& message) override;
