@@ -17,6 +17,7 @@ Item {
     RemoteConfigController {}
     FirebaseRemoteConfigController {}
     TimerController { dontDestroyOnLoad: true }
+    Downloads {}
     TimeManager {}
     FraudPreventionHelper {}
 
@@ -50,6 +51,12 @@ Item {
         onFinishDictionaryClicked: dictionary.controller.OpenDictionaryPanel()
     }
 
+    CrossPromoPanel {
+        parent: gameplay.finishPanel.promotionPlace
+        showEvent: "ce_crosspromo_show_levelend"
+        clickEvent: "ce_crosspromo_click_levelend"
+    }
+
     WelcomeScreen {
         id: welcome
         onPlayClicked: manager.Play()
@@ -68,6 +75,8 @@ Item {
         onBackClicked: manager.BackButtonOnMainMenuPanel()
         onPassportClicked: passport.controller.OpenPassPortPanel()
     }
+
+    OtherGames { parent: levelMap.footer; rate: account.rate }
 
     TopBar {
         id: topBar

@@ -10,13 +10,15 @@ public:
 
     /// Local time, which the player can set freely. Safe on any thread.
     virtual QDateTime now() const = 0;
+    /// "Linux", or "Android" on a phone.
+    virtual QString platformName() const = 0;
     virtual bool isInternetReachable() const = 0;
     virtual QString uniqueIdentifier() const = 0;
     virtual QString model() const = 0;
     virtual QString operatingSystem() const = 0;
 
     virtual void openUrl(const QUrl& url) = 0;
-    virtual void shareText(const QString& subject, const QString& text) = 0;
+    virtual void shareText(const QString& text) = 0;
 
     /// Ends the application once the current frame is over.
     virtual void quit() = 0;

@@ -20,9 +20,11 @@ class RemoteConfig;
 class RemoteSettings;
 class Settings;
 class Store;
+class ShareSheet;
 class SocialNetwork;
 class StoreReview;
 class UdpClient;
+class Video;
 
 /// Everything that belongs to a machine or to a vendor. A port fills one in; `platform()` gives it.
 /// Services may use those declared above them, and are destroyed before them.
@@ -37,6 +39,7 @@ struct Platform {
     std::shared_ptr<Assets> assets;
     std::shared_ptr<Preferences> preferences;
     std::shared_ptr<Audio> audio;
+    std::shared_ptr<Video> video;
     std::shared_ptr<HttpClient> http;
     std::shared_ptr<UdpClient> udp;
     std::shared_ptr<Notifications> notifications;
@@ -47,6 +50,7 @@ struct Platform {
     std::shared_ptr<GamesService> gamesService;
     std::shared_ptr<Attribution> attribution;
     std::shared_ptr<StoreReview> storeReview;
+    std::shared_ptr<ShareSheet> shareSheet;
 
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<EngineServices> engineServices;

@@ -29,6 +29,19 @@ protected:
         installation.advance(1s);
     }
 
+    void press(const QString& path)
+    {
+        game.tap(path);
+        game.advance(0.6s);
+    }
+
+    void logInFromSettings(const QString& account)
+    {
+        press("settingsPanel/login");
+        EXPECT_EQ(game.text("settingsPanel/login"), "Giriş Yapılıyor...");
+        press("sandboxSheet/" + account);
+    }
+
     void play()
     {
         game.tap("welcome/play");
@@ -146,7 +159,7 @@ TEST_F(CloudSave, AFailedReadLosesNothingAndIsTriedAgainAtTheNextUpload)
     EXPECT_EQ(score(), 1430);
 }
 
-TEST_F(CloudSave, OnlyANewLevelIsUploadedAndAFailedWriteIsNotReportedAsSaved)
+TEST_F(CloudSave, AFailedWriteIsNotReportedAsSavedAndTheNextLevelMakesUpForIt)
 {
     game.settings().set("sandbox.cloud.write", "refuse");
     game.startAt({.level = 11});
@@ -212,6 +225,75 @@ TEST_F(CloudSave, AMergeAtAnyMomentOfALevelsEndGivesTheSameProgress)
         game.advance(0.1s);
         EXPECT_TRUE(game.isShown("cloudPanel/goToLevel"));
     }
+}
+
+TEST_F(CloudSave, ALoginFromTheSettingsLeadsOnToTheMapWhateverTheyCover)
+{
+    store(R"({"level":40,"score":1430})");
+    for (const bool isInLevel : {false, true}) {
+        game.startAt({.level = 11});
+        if (isInLevel)
+            play();
+        press("settings");
+        logInFromSettings("cancel");
+        EXPECT_EQ(game.text("settingsPanel/login"), "Giriş Yap");
+        logInFromSettings("ayse");
+        EXPECT_EQ(game.text("settingsPanel/login"), "Çıkış Yap");
+
+        press("cloudPanel/goToLevel");
+        EXPECT_EQ(game.screen(), Screens::MainLevelScreen);
+        EXPECT_TRUE(game.isShown("levelMap"));
+        for (const QString gone : {"cloudPanel", "settingsPanel", "welcome", "board"})
+            EXPECT_FALSE(game.isShown(gone)) << gone.toStdString();
+
+        press("settings");
+        press("settingsPanel/login");
+        EXPECT_EQ(game.text("settingsPanel/login"), "Giriş Yap");
+        EXPECT_THAT(game.events(), Contains("c_settings_facebook_logout"));
+        game.quit();
+    }
+}
+
+TEST_F(CloudSave, AnAnswerThatComesAfterTheLogoutIsDropped)
+{
+    const QByteArray stored = R"({"level":40,"score":1430})";
+    store(stored);
+    for (const QString slowService : {"sandbox.cloud.read", "sandbox.cloud.signIn"}) {
+        SCOPED_TRACE(slowService.toStdString());
+        game.settings().set(slowService, "stall");
+        game.startAt({.level = 11});
+        press("settings");
+        logInFromSettings("ayse");
+        press("settingsPanel/login");
+        game.settings().set(slowService, "work");
+        game.settle();
+        EXPECT_EQ(highest(), 11);
+
+        game.restart();
+        EXPECT_EQ(highest(), 11);
+        EXPECT_EQ(node(), stored);
+        game.quit();
+    }
+}
+
+TEST_F(CloudSave, OneUsersReadDoesNotAllowUploadsForTheNext)
+{
+    const QByteArray stored = R"({"level":40,"score":1430})";
+    store(stored);
+    game.startAt({.level = 11});
+    press("settings");
+    logInFromSettings("mehmet");
+    EXPECT_THAT(node("mehmet").toStdString(), HasSubstr(R"("level":11)"));
+    // Only the connect button asks for the report of a first upload.
+    EXPECT_FALSE(game.isShown("cloudPanel"));
+
+    press("settingsPanel/login");
+    setReads("fail");
+    logInFromSettings("ayse");
+    press("settingsPanel/close");
+    play();
+    game.solveLevel();
+    EXPECT_EQ(node(), stored);
 }
 
 TEST_F(CloudSave, AUserIdCannotNameAnotherNode)

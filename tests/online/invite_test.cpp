@@ -81,6 +81,8 @@ TEST_F(Invite, TheBackKeyAndSharingGiveBackTheWelcomeScreen)
     EXPECT_FALSE(game.isShown("invitePanel"));
     EXPECT_EQ(game.screen(), Screens::WelcomeScreen);
     EXPECT_THAT(game.events(), testing::IsSupersetOf({"ce_general_share_click", "c_settings_share"}));
+    game.screenshot("sandbox-share");
+    press("sandboxSheet/copy");
     ASSERT_EQ(game.device().sharedTexts.size(), 1);
     EXPECT_EQ(QUrl(game.device().sharedTexts[0]).host(), "127.0.0.1");
 }

@@ -1,4 +1,5 @@
 #include "core/progress/one_time_prompts.h"
+#include "online/rating/rate_controller.h"
 #include "platform/preferences.h"
 #include "support/game_driver.h"
 
@@ -101,5 +102,33 @@ TEST_F(Rating, TheFeedbackMailIsEscapedWithoutPlusSigns)
     EXPECT_EQ(QUrlQuery(QUrl(address)).queryItemValue("body", QUrl::FullyDecoded),
               "Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This\n\n"
               "Model: Test Phone 8+\n\nOS: Test OS 1\n\n________");
+}
+
+TEST_F(Rating, AUsedTicketIsNotLaunchedAgain)
+{
+    reachThePanel();
+    press("star5");
+    press("send");
+    game.tap("sandboxSheet/send");
+    game.advance(0.1s);
+    EXPECT_THAT(game.device().openedUrls, IsEmpty());
+
+    RateController::Instance()->GotoStore();
+    EXPECT_EQ(game.device().openedUrls, QStringList(storePage));
+    EXPECT_EQ(game.log.lines().count("launchFlowOperationRoutine"), 1);
+}
+
+TEST_F(Rating, TheMapLeadsToTheStorePagesOfTheOtherGames)
+{
+    game.settings().set("store.otherGameId", "a&b");
+    game.startAt({.level = 12});
+    game.tap("welcome/map");
+    game.settle();
+    game.screenshot("other-games");
+    game.tap("classicEdition");
+    game.tap("otherGame");
+    EXPECT_EQ(game.device().openedUrls,
+              QStringList({"market://details?id=com.quembrolith.quilm", "market://details?id=a%26b"}));
+    EXPECT_EQ(game.events().count("ce_crosspromo_click_level"), 2);
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/progress/game_data_controller.h"
 #include "core/services/culture.h"
+#include "core/services/firebase_remote_config_controller.h"
 #include "core/services/remote_config_controller.h"
 #include "core/services/sound_manager.h"
 #include "gameplay/dictionary/dictionary_controller.h"
@@ -57,6 +58,8 @@ Routine LevelEnd::OpenFinishLevel()
 {
     LevelManager& manager = levelManager();
     const bool isFrontier = isAtHighestIndex() || progress().currentPuzzleIndex() == -1;
+    crossPromoEnd->setVisible(FirebaseRemoteConfigController::IsCrossPromoEndEnabled() &&
+                              !progress().isAdsRemoved());
     gameManager().ActiveScreen = Screens::LevelFinishPanel;
     const bool endsSection = progress().checkIsLevelFinished() != LevelCatalogue::SameSection;
     manager.buttons->HideButtons();

@@ -9,6 +9,7 @@
 #include "online/account/user.h"
 #include "platform/platform.h"
 #include "platform/social_network.h"
+#include "progression/menus/settings_controller.h"
 
 namespace {
 /// A 32-bit integer, be it written as a number or as a text.
@@ -232,4 +233,13 @@ void FirebaseDatabaseController::CloseFacebookSavePanel()
 void FirebaseDatabaseController::GoLevelButton()
 {
     CloseFacebookSavePanel();
+    // Something may have begun behind the panel since it opened.
+    if (!isPlayerFree())
+        return;
+    // First, since the settings give back the screen that they cover.
+    if (gameManager().ActiveScreen == Screens::SettingsPanel)
+        SettingsController::instance->CloseSettingsPanel();
+    if (gameManager().ActiveScreen == Screens::WelcomeScreen)
+        gameManager().Closemainmenuforcloud();
+    gameManager().OpenMainLevelPanel();
 }

@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/share_sheet.h"
 
 namespace {
 constexpr int starCount = 5;
@@ -110,7 +111,7 @@ void RateController::SendMail()
 
 void RateController::shareMessage()
 {
-    platform().device->shareText("SUBJECT", platform().settings->url("store.shareUrl").toString());
+    platform().shareSheet->share("SUBJECT", platform().settings->url("store.shareUrl").toString());
     if (gameManager().ActiveScreen == Screens::RatePanel)
         CloseRatePanel();
     if (gameManager().ActiveScreen == Screens::FacebookInvitePanel)

@@ -41,7 +41,7 @@ void DesktopDevice::openUrl(const QUrl& url)
         Log::warning("No application opens " + url.toString());
 }
 
-void DesktopDevice::shareText(const QString& /*subject*/, const QString& text)
+void DesktopDevice::shareText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
 }

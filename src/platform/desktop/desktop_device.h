@@ -9,6 +9,7 @@ public:
     explicit DesktopDevice(const Settings& settings) : m_settings(settings) {}
 
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    QString platformName() const override { return "Linux"; }
     bool isInternetReachable() const override;
     QString uniqueIdentifier() const override;
     QString model() const override { return QSysInfo::currentCpuArchitecture(); }
@@ -16,7 +17,7 @@ public:
 
     void openUrl(const QUrl& url) override;
     /// Puts the text on the clipboard.
-    void shareText(const QString& subject, const QString& text) override;
+    void shareText(const QString& text) override;
 
     void quit() override;
     void quitWithError(const QString& message) override;

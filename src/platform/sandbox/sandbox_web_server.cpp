@@ -15,6 +15,7 @@ constexpr auto loopback = "127.0.0.1";
 SandboxWebServer::SandboxWebServer(const Sandbox& sandbox)
     : m_sandbox(sandbox), m_server(std::make_unique<httplib::Server>())
 {
+    addSite("connectivity", "/connectivity", [](const httplib::Request&, httplib::Response&) {});
     addSite("date", "/date", [this](const httplib::Request&, httplib::Response& response) {
         const QDateTime now = m_sandbox.device().now().toUTC();
         response.set_header("Date",

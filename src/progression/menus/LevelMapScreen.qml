@@ -9,6 +9,8 @@ Node {
     id: screen
 
     readonly property alias panel: area
+    // The strip below the list of cities, whose middle the passport button takes.
+    readonly property alias footer: footer
 
     signal backClicked
     signal passportClicked
@@ -48,6 +50,7 @@ Node {
             }
             Rectangle { width: parent.width; height: 2; color: "#30ffffff" }
             Rectangle { y: list.height; width: parent.width; height: 2; color: "#30ffffff" }
+            Item { id: footer; x: 32; y: list.height + 26; width: parent.width - 64; height: Theme.touchSize }
             PillButton {
                 objectName: "passport"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
