@@ -18,6 +18,7 @@ Item {
     FirebaseRemoteConfigController {}
     TimerController { dontDestroyOnLoad: true }
     Downloads {}
+    MyAdManager {}
     TimeManager {}
     FraudPreventionHelper {}
 
@@ -92,6 +93,7 @@ Item {
         onLoginClicked: account.facebook.LoginButtonOnSettingsScreen()
         onShareClicked: account.rate.shareMessage()
     }
+    PrivacySettingsButton { button: settings.privacyButton }
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
     ScreenPopups { id: popups; manager: manager }
@@ -112,6 +114,7 @@ Item {
     }
 
     // Above everything.
+    DoNotSellPanel {}
     Node { id: coinLayer; objectName: "coinLayer"; anchors.fill: parent }
     DeveloperOverlay {}
 }

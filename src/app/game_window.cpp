@@ -1,5 +1,6 @@
 #include "app/game_window.h"
 
+#include "engine/back_key.h"
 #include "engine/frame_loop.h"
 
 #include <QFont>
@@ -41,8 +42,7 @@ void GameWindow::resizeEvent(QResizeEvent* event)
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    const bool isBackKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
-    if (isBackKey && !event->isAutoRepeat())
+    if (isBackKeyRelease(event))
         frameLoop().releaseBackKey();
     else
         QQuickWindow::keyReleaseEvent(event);

@@ -7,8 +7,11 @@
 #include "platform/desktop/preference_file.h"
 #include "platform/sandbox/sandbox_analytics.h"
 #include "platform/sandbox/sandbox_attribution.h"
+#include "platform/sandbox/sandbox_backfill_network.h"
 #include "platform/sandbox/sandbox_cloud.h"
+#include "platform/sandbox/sandbox_consent.h"
 #include "platform/sandbox/sandbox_games_service.h"
+#include "platform/sandbox/sandbox_mediation_network.h"
 #include "platform/sandbox/sandbox_remote_values.h"
 #include "platform/sandbox/sandbox_share_sheet.h"
 #include "platform/sandbox/sandbox_social_network.h"
@@ -49,6 +52,9 @@ Services::Services(Machine machine, QQmlEngine& engine, QQuickItem& stage)
     m_platform.storeReview = std::make_shared<SandboxStoreReview>(m_sandbox, m_screen);
     m_platform.shareSheet = std::make_shared<SandboxShareSheet>(*m_machine.device, m_screen);
 
+    m_platform.consent = std::make_shared<SandboxConsent>(m_sandbox, m_screen);
+    m_platform.mediation = std::make_shared<SandboxMediationNetwork>(m_sandbox, m_screen);
+    m_platform.backfill = std::make_shared<SandboxBackfillNetwork>(m_sandbox, m_screen);
     m_platform.analytics = std::make_shared<SandboxAnalytics>(m_sandbox, m_events);
     m_platform.engineServices = std::make_shared<SandboxEngineServices>(m_sandbox, m_events);
     m_platform.store = std::make_shared<SandboxStore>(m_sandbox, m_screen);

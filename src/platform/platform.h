@@ -10,10 +10,13 @@ class Attribution;
 class Audio;
 class Authentication;
 class CloudDatabase;
+class BackfillNetwork;
+class ConsentPlatform;
 class Device;
 class EngineServices;
 class GamesService;
 class HttpClient;
+class MediationNetwork;
 class Notifications;
 class Preferences;
 class RemoteConfig;
@@ -52,6 +55,9 @@ struct Platform {
     std::shared_ptr<StoreReview> storeReview;
     std::shared_ptr<ShareSheet> shareSheet;
 
+    std::shared_ptr<ConsentPlatform> consent;
+    std::shared_ptr<MediationNetwork> mediation;
+    std::shared_ptr<BackfillNetwork> backfill;
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<EngineServices> engineServices;
     std::shared_ptr<Store> store;

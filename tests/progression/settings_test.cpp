@@ -108,7 +108,7 @@ TEST_F(SettingsPanel, TheSwitchForbidsAndAllowsRemindersAndIsSavedAtOnce)
 
 TEST_F(SettingsPanel, LinksLeadToTheMakersPagesAndSupport)
 {
-    game.settings().set("links.webSite", "http://127.0.0.1/");
+    game.settings().set("maker.site", "http://127.0.0.1/");
     open();
     tap("settingsPanel/terms");
     tap("settingsPanel/privacyPolicy");

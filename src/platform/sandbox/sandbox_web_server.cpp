@@ -2,8 +2,10 @@
 
 #include "platform/device.h"
 #include "platform/sandbox/sandbox.h"
+#include "platform/settings.h"
 #include "platform/startup_error.h"
 
+#include <QJsonDocument>
 #include <QLocale>
 
 #include <httplib.h>
@@ -26,16 +28,23 @@ SandboxWebServer::SandboxWebServer(const Sandbox& sandbox)
                              "text/plain; charset=utf-8");
     });
 
-    // The pages that the settings panel links to.
+    // The pages that the settings and the privacy panel link to.
     for (const auto& [page, title] : {std::pair{"terms", "Kullanım Koşulları"},
                                       {"privacy", "Gizlilik Politikası"},
                                       {"twitter", "Twitter profili"}}) {
         const std::string text = std::string("TEST HİZMETİ\n\n") + title;
-        addSite("site", std::string("/site/") + page + ".html",
+        addSite("site", std::string("/") + page + ".html",
                 [text](const httplib::Request&, httplib::Response& response) {
                     response.set_content(text, "text/plain; charset=utf-8");
                 });
     }
+
+    addSite("geolocation", "/geolocation/", [this](const httplib::Request&, httplib::Response& response) {
+        const Settings& settings = m_sandbox.settings();
+        const QJsonObject place{{"country", settings.text("sandbox.location.country")},
+                                {"region", settings.text("sandbox.location.region")}};
+        response.set_content(QJsonDocument(place).toJson().toStdString(), "application/json");
+    });
 
     // An idle connection that is kept alive would hold up the end of the game.
     m_server->set_keep_alive_max_count(1);

@@ -8,6 +8,7 @@ Popup {
 
     readonly property alias controller: settings
     readonly property alias loginButton: login
+    readonly property alias privacyButton: privacy
 
     signal loginClicked
     signal shareClicked
@@ -98,6 +99,7 @@ Popup {
             SettingsButton { objectName: "contact"; icon: "mail"; text: "Bize Yaz"; onClicked: settings.ContactUs() }
             SettingsButton { objectName: "twitter"; icon: "heart"; text: "Takip Et"; onClicked: settings.OnClick_TwitterButton() }
         }
+        SettingsButton { id: privacy; objectName: "privacySettings"; width: 844; icon: "shield_privacy" }
         Row {
             Link { objectName: "terms"; text: "Kullanım Koşulları"; onClicked: settings.OpenTermsAndConditions() }
             Link { objectName: "privacyPolicy"; text: "Gizlilik Politikası"; onClicked: settings.OpenPrivacyPolicy() }

@@ -18,8 +18,7 @@ constexpr auto allowNotificationKey = "AllowNotification";
 
 QUrl pageOfWebSite(const QString& path)
 {
-    const QString site = platform().settings->url("links.webSite").toString();
-    return site.endsWith('/') ? site.chopped(1) + path : site + path;
+    return platform().settings->url("maker.site").resolved(path);
 }
 } // namespace
 
