@@ -3,6 +3,9 @@
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
 #include "monetisation/shop/ads_controller.h"
+#include "online/account/firebase_database_controller.h"
+#include "online/leader_board_manager.h"
+#include "progression/menus/settings_controller.h"
 
 const Puzzle* GameLinks::levelOnBoard() const
 {
@@ -15,9 +18,24 @@ PuzzleType GameLinks::puzzleType() const
     return levelManager().puzzleType;
 }
 
+bool GameLinks::areRemindersAllowed() const
+{
+    return SettingsController::instance && SettingsController::instance->AllowNotification != 0;
+}
+
 QStringList& GameLinks::foundExtraWords()
 {
     return levelManager().foundExtraWords;
+}
+
+void GameLinks::uploadProgress()
+{
+    cloudSave().UpdateStatus();
+}
+
+void GameLinks::reportScore(qint64 score)
+{
+    LeaderBoardManager::instance->ReportScore(score);
 }
 
 void GameLinks::showCredit()

@@ -9,8 +9,14 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/tutorial_controller.h"
 #include "monetisation/shop/shop_controller.h"
+#include "online/account/facebook_controller.h"
+#include "online/account/firebase_database_controller.h"
+#include "online/leader_board_manager.h"
+#include "online/rating/rate_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "progression/menus/settings_controller.h"
+#include "progression/passport/passport_controller.h"
 
 namespace {
 constexpr Seconds exitPopUpDuration = 0.2s;
@@ -60,6 +66,11 @@ void GameManager::Back()
     sound().PlayButtonClick();
     if (backButtonDisabled)
         return;
+    // It covers a screen without being one.
+    if (cloudSave().isPanelOpen()) {
+        cloudSave().CloseFacebookSavePanel();
+        return;
+    }
     levelManager().co.stop();
 
     switch (ActiveScreen) {
@@ -69,6 +80,18 @@ void GameManager::Back()
     case Screens::WelcomeScreen:
         OpenExitConfirmPopUp();
         break;
+    case Screens::MainLevelScreen:
+        leaveLevelMap();
+        break;
+    case Screens::SubLevelScreen:
+        OpenMainLevelPanel();
+        break;
+    case Screens::SettingsPanel:
+        SettingsController::instance->CloseSettingsPanel();
+        break;
+    case Screens::PassportPanel:
+        passport().ClosePassPortPanel();
+        break;
     case Screens::ShopPanel:
         shop().CloseShopPanel();
         break;
@@ -77,6 +100,12 @@ void GameManager::Back()
         break;
     case Screens::BayramPanel:
         shop().CloseBayramPanel();
+        break;
+    case Screens::RatePanel:
+        RateController::Instance()->CloseRatePanel();
+        break;
+    case Screens::FacebookInvitePanel:
+        FacebookController::instance->CloseFacebookPanel();
         break;
     case Screens::DictionaryPanelMain:
         dictionary().CloseDictionaryPanel();
@@ -99,6 +128,8 @@ void GameManager::leaveGameplay()
 {
     if (prescreen == PreviousScreen::WellcomeScreen)
         OpenWellcomeScreen();
+    else if (prescreen == PreviousScreen::SubLevelScreen)
+        OpenSubLevelPanel(levelManager().level->puzzleLevel);
 }
 
 void GameManager::OpenWellcomeScreen()
@@ -155,6 +186,11 @@ Routine GameManager::hideWelcomeScreen()
         tween::cancel(node);
         node->setScale(0);
     }
+}
+
+void GameManager::OpenLeaderBoard()
+{
+    LeaderBoardManager::instance->ShowLeaderboard();
 }
 
 void GameManager::OpenExitConfirmPopUp()
