@@ -1,5 +1,6 @@
 #include "app/game_window.h"
 
+#include "engine/back_key.h"
 #include "engine/frame_loop.h"
 
 #include <QFont>
@@ -13,6 +14,8 @@ Q_IMPORT_QML_PLUGIN(Duveru_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_GameplayPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_ProgressionPlugin)
+Q_IMPORT_QML_PLUGIN(Duveru_MonetisationPlugin)
+Q_IMPORT_QML_PLUGIN(Duveru_OnlinePlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_AppPlugin)
 
 GameWindow::GameWindow(QSize size)
@@ -40,8 +43,7 @@ void GameWindow::resizeEvent(QResizeEvent* event)
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    const bool isBackKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
-    if (isBackKey && !event->isAutoRepeat())
+    if (isBackKeyRelease(event))
         frameLoop().releaseBackKey();
     else
         QQuickWindow::keyReleaseEvent(event);

@@ -63,6 +63,8 @@ TEST_F(RemoteValues, TheTrackingStatusIsReportedOnce)
 
 TEST_F(RemoteValues, TheOnlineServicesStartOnlyOnce)
 {
+    // Or the store would have started them.
+    game.settings().set("sandbox.engineServices", "fail");
     game.start();
     std::vector<bool> answers;
     for (const char* behaviour : {"fail", "work", "work"}) {

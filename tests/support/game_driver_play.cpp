@@ -5,6 +5,7 @@
 #include "core/progress/game_data_controller.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/game_manager.h"
+#include "support/adverts.h"
 
 namespace {
 QList<GridCellController*> wordCells(const QQuickItem& board)
@@ -26,6 +27,14 @@ Screens GameDriver::screen() const
 int GameDriver::coins() const
 {
     return progress().credit();
+}
+
+void GameDriver::tap(const QQuickItem* item)
+{
+    const bool wasShown = Adverts::isInterstitialShown(*this);
+    WindowDriver::tap(item);
+    if (skipsInterstitials && !wasShown && Adverts::isInterstitialShown(*this))
+        Adverts::closeInterstitial(*this);
 }
 
 void GameDriver::playAt(const SavedGame& saved)

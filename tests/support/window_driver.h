@@ -41,7 +41,7 @@ public:
 
     /// Presses the middle of an item that is shown. Whatever covers it gets the tap instead.
     void tap(const QString& path);
-    void tap(const QQuickItem* item);
+    virtual void tap(const QQuickItem* item);
     QPoint centreOf(const QQuickItem* item);
     /// Every shown item that a tap on its middle would reach, but for backdrops and scroll views.
     QList<QQuickItem*> reachableControls();

@@ -7,6 +7,7 @@
 #include "gameplay/hints/random_hint_controller.h"
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
+#include "monetisation/shop/shop_controller.h"
 #include "platform/preferences.h"
 
 QList<HintController*> HintController::all()
@@ -89,8 +90,10 @@ bool HintController::beginUse()
     qint64 available = progress().credit();
     for (const HintController* hint : all())
         available -= hint->coinsDue();
-    if (m_freeCount == 0 && available < tunables().*m_terms.cost)
+    if (m_freeCount == 0 && available < tunables().*m_terms.cost) {
+        shop().OpenShopPanel();
         return false;
+    }
     m_use = Use::Begun;
     return true;
 }

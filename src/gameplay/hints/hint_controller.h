@@ -49,6 +49,7 @@ protected:
     bool isLocked() const;
 
     /// Takes a press, if there is a free use or coins enough beyond what other hints are still to charge.
+    /// Without either, the shop opens.
     bool beginUse();
     /// Spends a free use or coins, and counts the balance down on the shop button.
     Routine charge();

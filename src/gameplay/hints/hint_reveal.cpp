@@ -12,6 +12,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/word_check.h"
 #include "gameplay/level/word_effects.h"
+#include "progression/daily/daily_puzzle_controller.h"
 
 namespace {
 void sendEvents(const QString& click, const QString& total, const QString& perLevel)
@@ -63,10 +64,10 @@ bool HintReveal::reveal(GridCellController* cell, HintController& hint)
     sound().PlaySoundFx("hintletterappear");
     tween::pulse(cell, 1.2, 0.1s);
     cell->showHintLetter();
-    // A coin is lost to a hint, unless its word has been found and it is about to fly.
+    // A coin or a stamp is lost to a hint, unless its word has been found and it is about to fly.
     if (!cell->earnedCoin)
         removeFromCell(cell->coin);
-    return removeFromCell(cell->plane);
+    return !levelManager().board->isInFoundWord(cell) && removeFromCell(cell->plane);
 }
 
 Routine HintReveal::PopulateHint()
@@ -79,7 +80,8 @@ Routine HintReveal::PopulateHint()
     if (candidates.isEmpty()) {
         hint.cancelUse();
     } else {
-        reveal(Random::pick(candidates), hint);
+        if (reveal(Random::pick(candidates), hint))
+            dailyStamps().SetNextPlane();
         co_await levelManager().wordCheck->completeShownWords();
         co_await hint.setCurrentCreditForRandomHint();
     }
@@ -94,12 +96,13 @@ Routine HintReveal::PopulateMultiHint()
     hint.button->setEnabled(false);
     co_await nextFrame();
 
+    bool tookStamp = false;
     // Drawn afresh each time, since swipes and other hints go on showing letters meanwhile.
     for (int shown = 0; shown < MultiHintController::OpenCellCount; ++shown) {
         const QList<GridCellController*> candidates = withoutRepeats(FindAllAvailableCellForPickUpBooster());
         if (candidates.isEmpty())
             break;
-        reveal(Random::pick(candidates), hint);
+        tookStamp |= reveal(Random::pick(candidates), hint);
         co_await wait(0.18s);
     }
 
@@ -111,6 +114,8 @@ Routine HintReveal::PopulateMultiHint()
         check.endLevelIfSolved();
     }
     co_await hint.setCurrentCreditForMultiHint();
+    if (tookStamp)
+        dailyStamps().SetNextPlane();
     hint.button->setEnabled(true);
     sendEvents("ce_booster_multi_click", "c_booster_multihint_total", "c_booster_multihint_");
 }
@@ -119,7 +124,7 @@ Routine HintReveal::PopulatePickUpHint(GridCellController* cell)
 {
     PickUpHintController& hint = *PickUpHintController::instance;
     WordCheck& check = *levelManager().wordCheck;
-    reveal(cell, hint);
+    const bool tookStamp = reveal(cell, hint);
     co_await hint.setCurrentCreditForPickUpHint();
 
     const QList<int> completed = check.CheckCompletedWordAfterHint();
@@ -129,6 +134,8 @@ Routine HintReveal::PopulatePickUpHint(GridCellController* cell)
         check.endLevelIfSolved();
         co_await check.PopulateWordInPuzzleAfterHint(word);
     }
+    if (tookStamp)
+        dailyStamps().SetNextPlane();
     sendEvents("ce_booster_pick_click", "c_booster_hammer_total", "c_booster_hammer_");
 }
 

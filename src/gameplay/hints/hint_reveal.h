@@ -23,7 +23,7 @@ public:
     void ShowHint();
 
 private:
-    /// Tells whether the daily puzzle's stamp lay on the cell.
+    /// Tells whether it has taken the daily puzzle's stamp off the cell.
     static bool reveal(GridCellController* cell, HintController& hint);
     static void PopulateNoHint();
 };

@@ -6,6 +6,8 @@
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/game_manager.h"
+#include "monetisation/shop/ads_controller.h"
+#include "monetisation/shop/shop_controller.h"
 
 namespace {
 void knock(Node* button, double peak, int times)
@@ -69,8 +71,15 @@ void WatchButtonController::HighlightHintButton()
 
 void WatchButtonController::stepVideoOffer()
 {
-    if (!showWathcButtonInGame && WatchDurationToAppear > 0s)
+    constexpr int firstIndexWithOffer = 4;
+    if (showWathcButtonInGame)
+        return;
+    if (WatchDurationToAppear > 0s)
         WatchDurationToAppear -= frameLoop().deltaTime();
+    else if (progress().highestPuzzleIndex() >= firstIndexWithOffer &&
+             progress().credit() < ThresholdCreditOfWatchButtonToAppear &&
+             AdsController::instance->IsRewardedVideoAvailable())
+        ShowWatchButtonInGame();
 }
 
 void WatchButtonController::ShowWatchButtonInGame()
@@ -98,7 +107,9 @@ void WatchButtonController::withdrawVideoOffer()
 void WatchButtonController::WatchvideoInGame()
 {
     levelManager().buttons->WatchButtonInGame->setEnabled(false);
+    shop().rewardedVideoSource = RewardedVideoSource::InGame;
     withdrawVideoOffer();
     ResetTresholdValuesForWatchButton();
     RemoteConfigController::SendFirebaseData("ce_rewarded_game_play");
+    shop().WatchRevardedVideo();
 }

@@ -8,6 +8,8 @@ Node {
     id: panel
 
     readonly property alias controller: levelEnd
+    // Where the promotion of another game goes.
+    readonly property alias promotionPlace: promotion
 
     signal nextClicked
     signal dictionaryClicked
@@ -53,6 +55,11 @@ Node {
         width: 1000
     }
 
+    Node {
+        id: promotion
+        anchors { top: card.bottom; bottom: next.top; left: card.left; right: card.right; topMargin: 48; bottomMargin: 60 }
+    }
+
     PillButton {
         id: next
         objectName: "next"
@@ -88,6 +95,7 @@ Node {
         height: 140
         color: Theme.blue
         icon: "video"
+        onClicked: levelEnd.OnCityFinishWatch2XButtonClicked()
     }
 
     LevelEnd {
@@ -97,6 +105,7 @@ Node {
         levelText: level
         episodeText: episode
         scoreText: score
+        crossPromoEnd: promotion
         nextButton: next
         dictionarybutton: dictionary
         cityFinishInfoPanel: banner

@@ -12,6 +12,7 @@ Node {
     required property TopBar topBar
     required property SectionPicture background
     required property Node coinLayer
+    required property Node dailyBlock
 
     readonly property alias panel: area
     readonly property alias finishPanel: finish
@@ -155,7 +156,7 @@ Node {
         }
     }
 
-    BlockUIController { letterContainerCanvasGroup: wheel; plate: wheel.plate }
+    BlockUIController { letterContainerCanvasGroup: wheel; plate: wheel.plate; dailyBlock: screen.dailyBlock }
     WatchButtonController { id: assist; timeLeft: video.timeLeft }
     LevelManager {
         id: levelManager

@@ -10,6 +10,7 @@
 #include "gameplay/screens/game_manager.h"
 #include "platform/analytics.h"
 #include "platform/platform.h"
+#include "progression/daily/daily_puzzle_controller.h"
 
 #include <ranges>
 
@@ -130,9 +131,11 @@ void Board::SetDailyPuzzleState()
 {
     if (progress().PuzzleIndexToSave == PuzzleRecord::none) {
         dictionary().HideDictionaryButton();
+        dailyStamps().SetPlaneIntoPuzzle(level());
         return;
     }
     restoreRecord();
+    dailyStamps().SetNextPlane();
 }
 
 void Board::restoreRecord()
@@ -217,4 +220,11 @@ QList<GridCellController*> Board::cellsOf(const PuzzleWord& word) const
         cells.append(GridCellObjects.at(position.row).at(position.column));
     }
     return cells;
+}
+
+bool Board::isInFoundWord(GridCellController* cell) const
+{
+    return std::ranges::any_of(std::as_const(level().PuzzleWords), [&](const PuzzleWord& word) {
+        return word.isFound && cellsOf(word).contains(cell);
+    });
 }

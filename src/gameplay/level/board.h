@@ -30,6 +30,8 @@ public:
 
     /// In reading order.
     QList<GridCellController*> cellsOf(const PuzzleWord& word) const;
+    /// True from the moment the word is found, before its letters have landed.
+    bool isInFoundWord(GridCellController* cell) const;
     double cellSide() const { return m_measures.cellSide; }
 
 protected:

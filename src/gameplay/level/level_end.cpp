@@ -2,16 +2,24 @@
 
 #include "core/progress/game_data_controller.h"
 #include "core/services/culture.h"
+#include "core/services/firebase_remote_config_controller.h"
 #include "core/services/remote_config_controller.h"
 #include "core/services/sound_manager.h"
 #include "gameplay/dictionary/dictionary_controller.h"
+#include "gameplay/level/attribution_milestones.h"
 #include "gameplay/level/board.h"
 #include "gameplay/level/coin_flights.h"
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/game_manager.h"
+#include "monetisation/shop/ads_controller.h"
+#include "monetisation/shop/shop_controller.h"
+#include "online/leader_board_manager.h"
+#include "online/rating/rate_controller.h"
 #include "platform/analytics.h"
 #include "platform/platform.h"
+#include "progression/daily/daily_puzzle_finish_controller.h"
+#include "progression/daily/daily_result_panel.h"
 
 namespace {
 constexpr Seconds popDuration = 0.35s;
@@ -34,16 +42,29 @@ void offer(ButtonNode* button, int coins, Ease ease)
     button->show();
     tween::scale(button, 1, popDuration).ease(ease).onComplete([button] { button->setEnabled(true); });
 }
+
+void endDailyPuzzle()
+{
+    RemoteConfigController::SendFirebaseData("ce_daily_puzzle_finish");
+    RemoteConfigController::SendFirebaseData("c_dailypuzzle_solved");
+    levelManager().runInLevel(dailyPuzzle().resultPanel->OpenDailyGiftFinishPanelAfterFinish());
+    dailyPuzzle().SetDailyPuzzleState(DailyPuzzleState::Solved);
+    // Last, since it saves: the stars and the solved day reach the disk together.
+    progress().ResetPuzzleState();
+}
 } // namespace
 
 void LevelEnd::GameOver()
 {
     levelManager().buttons->DisableGamePlayButtons(false);
+    if (levelManager().puzzleType == PuzzleType::DailyPuzzle)
+        endDailyPuzzle();
     if (levelManager().puzzleType != PuzzleType::RegularPuzzle)
         return;
     const int levelNumber = progress().currentPuzzleIndex() + 1;
     platform().engineServices->levelComplete(levelNumber);
     progress().ResetPuzzleState();
+    SendAdjustEvent(levelNumber);
     levelManager().runInLevel(OpenFinishLevel());
 }
 
@@ -51,6 +72,8 @@ Routine LevelEnd::OpenFinishLevel()
 {
     LevelManager& manager = levelManager();
     const bool isFrontier = isAtHighestIndex() || progress().currentPuzzleIndex() == -1;
+    crossPromoEnd->setVisible(FirebaseRemoteConfigController::IsCrossPromoEndEnabled() &&
+                              !progress().isAdsRemoved());
     gameManager().ActiveScreen = Screens::LevelFinishPanel;
     const bool endsSection = progress().checkIsLevelFinished() != LevelCatalogue::SameSection;
     manager.buttons->HideButtons();
@@ -86,6 +109,9 @@ Routine LevelEnd::OpenFinishLevel()
         sound().PlaySoundFx("pop");
     }
 
+    if (progress().isTimeToOpenRatePanel())
+        RateController::Instance()->OpenRatePanel();
+    LeaderBoardManager::instance->ReportScore(progress().score().Value());
     progress().IncreaseCurrentPuzzleIndex();
     // Not before: the next level is the current one only from here on.
     nextButton->setEnabled(true);
@@ -103,14 +129,21 @@ void LevelEnd::showFinishPanel()
 
 Routine LevelEnd::UpdateScore()
 {
+    // The cloud can overtake the level at any moment of its end, with a score that already counts it.
+    const auto isOvertaken = [] {
+        return progress().getPuzzleIndex(level()) < progress().highestPuzzleIndex();
+    };
     const SafeInt from = progress().score();
-    const SafeInt to = from + SafeInt(level().score());
+    const SafeInt to = from + SafeInt(isOvertaken() ? 0 : level().score());
     sound().PlayIncreasePoint(0.5s);
     tween::value(ScoreText, from, to, 0.5s).onUpdate([this](int shown) {
         ScoreText->setText(grouped(shown));
     });
     co_await wait(0.55s);
-    progress().setScore(to);
+    if (!isOvertaken())
+        progress().setScore(to);
+    ScoreText->setText(grouped(progress().score()));
+    progress().SaveScore();
 }
 
 Routine LevelEnd::UpdateCreditWithFoundWords()
@@ -154,7 +187,11 @@ Routine LevelEnd::offerSectionReward()
 
     m_isSectionRewardOnOffer = true;
     offer(cityFinishCollectButton, tunables().level_finish_gift_coin, Ease::InBack);
-    platform().engineServices->customEvent("SectionComplete", {{"DoubleOfferNotLoaded", 1}});
+    const bool hasVideo = AdsController::instance->IsRewardedVideoAvailable();
+    const QString offerState = hasVideo ? "DoubleOfferLoaded" : "DoubleOfferNotLoaded";
+    platform().engineServices->customEvent("SectionComplete", {{offerState, 1}});
+    if (hasVideo)
+        offer(cityFinishWatch2XButton, 2 * tunables().level_finish_gift_coin, Ease::OutBack);
 }
 
 bool LevelEnd::claimSectionReward()
@@ -199,6 +236,21 @@ Routine LevelEnd::cityFinishCollectButtonClicked()
     }
     co_await wait(1s);
     CoinFlights::land(ticket);
+    replaceRewardByNextButton();
+}
+
+void LevelEnd::OnCityFinishWatch2XButtonClicked()
+{
+    cityFinishWatch2XButton->setEnabled(false);
+    cityFinishWatch2XButton->hide();
+    shop().rewardedVideoSource = RewardedVideoSource::FinishPuzzle2X;
+    shop().WatchRevardedVideo();
+    RemoteConfigController::SendFirebaseData("ce_rewarded_section_end_double");
+}
+
+Routine LevelEnd::AfterGettingCoinFinishScreen()
+{
+    co_await wait(1.5s);
     replaceRewardByNextButton();
 }
 

@@ -12,6 +12,7 @@ class LevelEnd : public GameComponent {
     SCENE_REF(TextNode, levelText, FinishLevelPanelLevelText)
     SCENE_REF(TextNode, episodeText, FinishLevelEpisodeText)
     SCENE_REF(TextNode, scoreText, ScoreText)
+    SCENE_REF(Node, crossPromoEnd, crossPromoEnd)
     SCENE_REF(ButtonNode, nextButton, nextButton)
     SCENE_REF(ButtonNode, dictionarybutton, dictionarybutton)
 
@@ -29,6 +30,9 @@ public:
     Routine UpdateCreditWithFoundWords();
 
     Q_INVOKABLE void OnCityFinishCollectButtonClicked();
+    Q_INVOKABLE void OnCityFinishWatch2XButtonClicked();
+    /// Leads on from the section reward, once a video has doubled it.
+    Routine AfterGettingCoinFinishScreen();
     /// Whoever is answered true pays the section reward. That happens once for each offer.
     bool claimSectionReward();
 

@@ -6,6 +6,7 @@
 #include "core/services/sound_manager.h"
 #include "gameplay/dictionary/dictionary_tutorial.h"
 #include "gameplay/hints/hint_controller.h"
+#include "gameplay/hints/watch_button_controller.h"
 #include "gameplay/level/board.h"
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_end.h"
@@ -15,6 +16,10 @@
 #include "gameplay/screens/tutorial_controller.h"
 #include "gameplay/wheel/trace_manager.h"
 #include "gameplay/wheel/ui_letter_controller.h"
+#include "monetisation/shop/ads_controller.h"
+#include "monetisation/shop/shop_controller.h"
+#include "progression/daily/daily_puzzle_controller.h"
+#include "progression/daily/daily_puzzle_finish_controller.h"
 
 namespace {
 /// The frontier, and the first puzzle again once all are finished.
@@ -33,6 +38,18 @@ void LevelManager::InitializeLevel()
         progress().ResetPuzzleState();
     }
     setUp(progress().getCurrentPuzzle());
+    if (progress().isTimeToOpenBayramPanel())
+        shop().OpenBayramPanel();
+}
+
+void LevelManager::InitializeDailyPuzzle()
+{
+    leaveLevel();
+    dailyPuzzle().SetDailyPuzzleIndex();
+    if (!resumeRecord())
+        RemoteConfigController::SendFirebaseData("ce_daily_puzzle_start");
+    setUp(progress().DailyPuzzleList.at(dailyPuzzle().DailyPuzzleIndex));
+    dailyStamps().SetSlider(*level);
 }
 
 void LevelManager::OpenLevel()
@@ -51,6 +68,12 @@ void LevelManager::Next()
     leaveLevel();
     if (progress().highestPuzzleIndex() == 1)
         gameManager().OpenSecondLevelInformPanel();
+    if (!progress().isAdsRemoved(StaticGameDataController::Interstitials)) {
+        AdsController::ShowInterstitialAds([](bool shown) {
+            if (shown)
+                RemoteConfigController::SendFirebaseData("ce_interstitial_onNext");
+        });
+    }
     foundExtraWords.clear();
 
     if (const auto boundary = progress().checkIsLevelFinishedForNext();
@@ -59,13 +82,15 @@ void LevelManager::Next()
                                 ? progress().puzzleCount() - 1
                                 : progress().currentPuzzleIndex().Value();
         progress().willOpenSubLevel = progress().puzzleList.at(reached).puzzleLevel;
-        gameManager().OpenWellcomeScreen();
+        gameManager().OpenMainLevelPanel();
         runInLevel(board->clearGrid());
         return;
     }
 
     progress().forgetPuzzleState();
     setUp(progress().getCurrentPuzzle());
+    if (progress().isTimeToShowNoAdsPanel())
+        shop().OpenDontLikeAdsPanel();
     sendLevelEvent("c_start_level_");
 }
 
@@ -88,9 +113,12 @@ void LevelManager::setUp(const Puzzle& puzzle)
     sound().PlayGamePlayBG();
     SetBackgroundImage();
     buttons->setWordBagButton();
+    if (!progress().isAdsRemoved(StaticGameDataController::Banners))
+        AdsController::ShowBanner();
     buttons->showCredit();
     buttons->showExtraWordCount();
     buttons->LevelNameText->setText(level->puzzleName);
+    dailyStamps().DailyPuzzlesliderContainer->setVisible(puzzleType == PuzzleType::DailyPuzzle);
     board->setLevelColor();
     levelEnd->CloseFinishLevel();
 
@@ -117,6 +145,7 @@ void LevelManager::leaveLevel()
         progress().coinsInFlight.pay(ticket);
     for (HintController* hint : HintController::all())
         hint->leaveLevel();
+    WatchButtonController::instance->withdrawVideoOffer();
     buttons->closeExtraWordsPanelAtOnce();
     buttons->DisableGamePlayButtons(true);
     buttons->showCredit();

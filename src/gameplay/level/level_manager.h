@@ -46,6 +46,8 @@ public:
 
     /// Resumes the regular level that has a record, or else starts the frontier.
     void InitializeLevel();
+    /// Resumes the daily puzzle that has a record, or else starts today's.
+    void InitializeDailyPuzzle();
     /// Opens the current regular puzzle, which the level map has chosen.
     void OpenLevel();
     /// Moves on from the finish panel.

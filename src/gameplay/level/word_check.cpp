@@ -11,6 +11,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/word_effects.h"
 #include "gameplay/screens/game_manager.h"
+#include "progression/daily/daily_puzzle_controller.h"
 
 namespace {
 QList<PuzzleWord>& words()
@@ -173,6 +174,8 @@ void WordCheck::fillCell(GridCellController* cell, int letter, FoundBy foundBy)
     pulseCell(cell).onComplete([=] {
         if (cell->earnedCoin && cell->coin)
             sendCoinToShop(cell, letter, foundBy);
+        if (cell->plane)
+            levelManager().runInLevel(dailyStamps().AnimatePlaneSetNext(cell));
     });
 }
 

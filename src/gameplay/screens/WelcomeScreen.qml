@@ -12,6 +12,9 @@ Node {
     readonly property alias scoreText: score
     readonly property alias playButton: play
     readonly property alias inviteButton: invite
+    readonly property alias dailyBlock: introduction
+    readonly property alias freeCoinImage: freeCoin
+    readonly property alias connectButton: connect
     readonly property alias leaderboardButton: leaderboard
     // Where the daily features put their buttons.
     readonly property alias dailyPuzzlePlace: dailyPuzzle
@@ -22,6 +25,7 @@ Node {
     signal passportClicked
     signal leaderboardClicked
     signal inviteClicked
+    signal connectClicked
 
     objectName: "welcome"
     anchors.fill: parent
@@ -80,12 +84,23 @@ Node {
             icon: "friends"
             text: "Davet et"
             onClicked: screen.inviteClicked()
+
+            Picture { id: freeCoin; objectName: "freeCoin"; x: 104; y: -10; width: 60; height: 60; name: "coin" }
+        }
+        RoundButton {
+            id: connect
+            objectName: "connect"
+            x: 168
+            y: 32
+            icon: "cloud"
+            onClicked: screen.connectClicked()
         }
         Row {
+            id: menu
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 124 }
             spacing: 76
 
-            Item { id: dailyPuzzle; width: 170; height: 152 }
+            Item { width: dailyPuzzle.width; height: dailyPuzzle.height }
             MenuButton { objectName: "map"; icon: "map"; text: "Şehirler"; onClicked: screen.mapClicked() }
             MenuButton { objectName: "passport"; icon: "passport"; text: "Pasaport"; onClicked: screen.passportClicked() }
             MenuButton {
@@ -97,4 +112,8 @@ Node {
             }
         }
     }
+
+    DailyIntroduction { id: introduction; button: dailyPuzzle }
+    // The first of the menu's row, but in front of the introduction.
+    Item { id: dailyPuzzle; x: area.x + menu.x; y: area.y + menu.y; width: 170; height: 152 }
 }

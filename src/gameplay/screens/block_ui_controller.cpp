@@ -36,6 +36,16 @@ void setGeneralUI(bool on)
     // A hint can end the level, whose own block then stays.
     gameManager().backButtonDisabled = !on || levelManager().isEnding();
 }
+
+void setWelcomeUI(bool on)
+{
+    GameManager& manager = gameManager();
+    for (ButtonNode* button : {manager.ShopButtonInWelcomeScreen, manager.SettingsButtonInMainScreen,
+                               manager.LeaderBoardInMainScreen})
+        button->setInteractable(on);
+    manager.ShopButtonInWelcomeScreen->setTextColor(on ? Qt::white : fadedText);
+    manager.backButtonDisabled = !on;
+}
 } // namespace
 
 void BlockUIController::DisableLetterContainerCanvasGroup()
@@ -100,4 +110,23 @@ void BlockUIController::UnBlockforTutorial()
     UnBlockGeneralUI();
     MultiHintController::instance->setBlocked(false);
     PickUpHintController::instance->setBlocked(false);
+}
+
+void BlockUIController::BlockForDailyPuzzle()
+{
+    isdailyblock = true;
+    DailyBlock->show();
+    setWelcomeUI(false);
+    Node* button = gameManager().DailyPuzzleButtonInMainScreen;
+    tween::cancel(button);
+    button->setScale(1);
+    tween::pulse(button, 1.1, 0.85s).ease(Ease::OutCubic).pingPong(Tween::endless);
+}
+
+void BlockUIController::UnBlockForDailyPuzzle()
+{
+    if (!isdailyblock)
+        return;
+    DailyBlock->hide();
+    setWelcomeUI(true);
 }

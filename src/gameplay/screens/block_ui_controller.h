@@ -10,6 +10,8 @@ class BlockUIController : public GameComponent, public SingletonBehaviour<BlockU
     /// The letter wheel, and the disc behind its letters.
     SCENE_REF(Node, letterContainerCanvasGroup, LetterContainerCanvasGroup)
     SCENE_REF(Node, plate, Plate)
+    /// Dims the welcome screen around the daily puzzle's button.
+    SCENE_REF(Node, dailyBlock, DailyBlock)
 
 public:
     /// Everything but the multi-letter hint.
@@ -21,6 +23,9 @@ public:
     /// Everything but the wheel.
     void BlockForTutorial();
     void UnBlockforTutorial();
+    /// All of the welcome screen but the daily puzzle's button.
+    void BlockForDailyPuzzle();
+    void UnBlockForDailyPuzzle();
 
 protected:
     void start() override { plateColor = Plate->color(); }
@@ -32,6 +37,7 @@ private:
     static void UnBlockGeneralUI();
 
     QColor plateColor;
+    bool isdailyblock = false;
 };
 
 inline BlockUIController& uiBlocker()

@@ -7,9 +7,19 @@
 #include "gameplay/level/board.h"
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/screens/block_ui_controller.h"
 #include "gameplay/screens/tutorial_controller.h"
+#include "monetisation/shop/shop_controller.h"
+#include "online/account/facebook_controller.h"
+#include "online/account/firebase_database_controller.h"
+#include "online/leader_board_manager.h"
+#include "online/rating/rate_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "progression/daily/daily_puzzle_finish_controller.h"
+#include "progression/daily/daily_result_panel.h"
+#include "progression/menus/settings_controller.h"
+#include "progression/passport/passport_controller.h"
 
 namespace {
 constexpr Seconds exitPopUpDuration = 0.2s;
@@ -54,11 +64,41 @@ void GameManager::Play()
     LevelManager::sendLevelEvent("c_start_level_");
 }
 
+void GameManager::PlayDailyPuzzle()
+{
+    if (!dailyPuzzle().isAvailable())
+        return;
+    tween::cancel(DailyPuzzleButtonInMainScreen);
+    DailyPuzzleButtonInMainScreen->setScale(1);
+    uiBlocker().UnBlockForDailyPuzzle();
+    levelManager().puzzleType = PuzzleType::DailyPuzzle;
+
+    if (dailyPuzzle().GetDailyPuzzleState() == DailyPuzzleState::Solved) {
+        // The panel closes to the welcome screen, wherever it was asked for.
+        if (!WellcomeScreen->isVisible())
+            OpenWellcomeScreen();
+        dailyPuzzle().resultPanel->OpenDailyGiftFinishPanel();
+        return;
+    }
+
+    dailyPuzzle().SetDailyPuzzleState(DailyPuzzleState::Solving);
+    sound().PlaySoundFx("start");
+    ActiveScreen = Screens::Gameplayscreen;
+    CloseWellcomeScreen();
+    levelManager().InitializeDailyPuzzle();
+    prescreen = PreviousScreen::WellcomeScreen;
+}
+
 void GameManager::Back()
 {
     sound().PlayButtonClick();
     if (backButtonDisabled)
         return;
+    // It covers a screen without being one.
+    if (cloudSave().isPanelOpen()) {
+        cloudSave().CloseFacebookSavePanel();
+        return;
+    }
     levelManager().co.stop();
 
     switch (ActiveScreen) {
@@ -67,6 +107,36 @@ void GameManager::Back()
         break;
     case Screens::WelcomeScreen:
         OpenExitConfirmPopUp();
+        break;
+    case Screens::DailyPuzzleFinsihScreen:
+        dailyPuzzle().resultPanel->CloseDailyGiftFinishPanel();
+        break;
+    case Screens::MainLevelScreen:
+        leaveLevelMap();
+        break;
+    case Screens::SubLevelScreen:
+        OpenMainLevelPanel();
+        break;
+    case Screens::SettingsPanel:
+        SettingsController::instance->CloseSettingsPanel();
+        break;
+    case Screens::PassportPanel:
+        passport().ClosePassPortPanel();
+        break;
+    case Screens::ShopPanel:
+        shop().CloseShopPanel();
+        break;
+    case Screens::WatchPanel:
+        shop().CloseVideoPanel();
+        break;
+    case Screens::BayramPanel:
+        shop().CloseBayramPanel();
+        break;
+    case Screens::RatePanel:
+        RateController::Instance()->CloseRatePanel();
+        break;
+    case Screens::FacebookInvitePanel:
+        FacebookController::instance->CloseFacebookPanel();
         break;
     case Screens::DictionaryPanelMain:
         dictionary().CloseDictionaryPanel();
@@ -89,6 +159,8 @@ void GameManager::leaveGameplay()
 {
     if (prescreen == PreviousScreen::WellcomeScreen)
         OpenWellcomeScreen();
+    else if (prescreen == PreviousScreen::SubLevelScreen)
+        OpenSubLevelPanel(levelManager().level->puzzleLevel);
 }
 
 void GameManager::OpenWellcomeScreen()
@@ -100,6 +172,7 @@ void GameManager::OpenWellcomeScreen()
 void GameManager::CloseWellcomeScreen()
 {
     m_welcomeChange.stop();
+    m_dailyButtonPopIn.stop();
     m_welcomeChange = run(hideWelcomeScreen());
 }
 
@@ -129,6 +202,8 @@ Routine GameManager::showWelcomeScreen()
     });
     co_await wait(0.1s);
 
+    m_dailyButtonPopIn.stop();
+    m_dailyButtonPopIn = run(dailyPuzzle().ShowDailyPuzzle());
     co_await wait(0.1s);
 
     tween::scale(FaceBookInviteButtonInWelcomeScreen, 1, 0.3s).ease(Ease::OutBack);
@@ -140,11 +215,16 @@ Routine GameManager::hideWelcomeScreen()
     WellcomeScreen->hide();
     co_await nextFrame();
     const QList<Node*> poppingIn = {ScoreTextInMainScreen, PlayButtonInMainScreen,
-                                    FaceBookInviteButtonInWelcomeScreen};
+                                    FaceBookInviteButtonInWelcomeScreen, DailyPuzzleButtonInMainScreen};
     for (Node* node : poppingIn) {
         tween::cancel(node);
         node->setScale(0);
     }
+}
+
+void GameManager::OpenLeaderBoard()
+{
+    LeaderBoardManager::instance->ShowLeaderboard();
 }
 
 void GameManager::OpenExitConfirmPopUp()

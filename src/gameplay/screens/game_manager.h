@@ -16,6 +16,7 @@ public:
     SCENE_REF(ButtonNode, settingsButton, SettingsButtonInMainScreen)
     SCENE_REF(TextNode, scoreText, ScoreTextInMainScreen)
     SCENE_REF(ButtonNode, playButton, PlayButtonInMainScreen)
+    SCENE_REF(ButtonNode, dailyPuzzleButton, DailyPuzzleButtonInMainScreen)
     SCENE_REF(ButtonNode, inviteButton, FaceBookInviteButtonInWelcomeScreen)
     SCENE_REF(ButtonNode, leaderboardButton, LeaderBoardInMainScreen)
 
@@ -26,12 +27,22 @@ public:
 
     /// Starts or resumes the regular level.
     Q_INVOKABLE void Play();
+    /// Starts or resumes today's puzzle, or shows its result once it is solved.
+    Q_INVOKABLE void PlayDailyPuzzle();
     Q_INVOKABLE void Back();
 
     /// Each stops the other, so the one called last wins.
     void OpenWellcomeScreen();
     void CloseWellcomeScreen();
     void Closemainmenuforcloud() { CloseWellcomeScreen(); }
+
+    /// The level map's list of cities, and the puzzles of one section. Both leave the level.
+    Q_INVOKABLE void OpenMainLevelPanel();
+    void OpenSubLevelPanel(const QString& section);
+    Q_INVOKABLE void BackButtonOnMainMenuPanel();
+    void LevelMenuToGamePlay();
+
+    Q_INVOKABLE void OpenLeaderBoard();
 
     Q_INVOKABLE void OpenExitConfirmPopUp();
     Q_INVOKABLE void CloseExitConfirmPopUp();
@@ -58,12 +69,14 @@ protected:
 private:
     void startFirstLevel();
     void leaveGameplay();
+    void leaveLevelMap();
     Routine showWelcomeScreen();
     Routine hideWelcomeScreen();
     Tween openNotice(PopupNode* notice);
     void closeNotice(PopupNode* notice);
 
     RoutineHandle m_welcomeChange;
+    RoutineHandle m_dailyButtonPopIn;
 };
 
 inline GameManager& gameManager()

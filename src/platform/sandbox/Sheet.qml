@@ -12,6 +12,7 @@ SandboxView {
 
     objectName: "sandboxSheet"
     anchors.fill: parent
+    onBackPressed: chosen(choices[choices.length - 1].id)
 
     Rectangle { anchors.fill: parent; color: "#99000000" }
     Rectangle {

@@ -1,6 +1,9 @@
 #include "platform/sandbox/sandbox_screen.h"
 
+#include "engine/back_key.h"
 #include "engine/spawn.h"
+
+#include <QQuickWindow>
 
 SandboxView::SandboxView(QQuickItem* parent) : Node(parent)
 {
@@ -8,12 +11,23 @@ SandboxView::SandboxView(QQuickItem* parent) : Node(parent)
     setZ(1);
 }
 
+bool SandboxView::eventFilter(QObject*, QEvent* event)
+{
+    if (!takesBackKey() || !isVisible() || !isBackKeyRelease(event))
+        return false;
+    emit backPressed();
+    return true;
+}
+
 SandboxScreen::SandboxScreen(QQmlEngine& engine, QQuickItem& stage) : m_engine(engine), m_stage(stage) {}
 
 SandboxView* SandboxScreen::show(const QString& name, const QVariantMap& properties)
 {
     QQmlComponent view(&m_engine, QUrl(QString("qrc:/qml/Duveru/Platform/sandbox/%1.qml").arg(name)));
-    return spawn<SandboxView>(&view, &m_stage, properties);
+    auto* shown = spawn<SandboxView>(&view, &m_stage, properties);
+    // The filter installed last is asked first, so the key goes to the view in front.
+    m_stage.window()->installEventFilter(shown);
+    return shown;
 }
 
 void SandboxScreen::ask(const SandboxSheet& sheet, std::function<void(const QString&)> onChosen)

@@ -4,18 +4,23 @@
 
 #include <QQmlEngine>
 
-/// The root of what a stand-in shows. It shields the game under it from the pointer.
+/// The root of what a stand-in shows. It shields the game under it from the pointer and the
+/// back key.
 class SandboxView : public Node {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    VIEW_STATE(bool, takesBackKey, setTakesBackKey, true)
+
     explicit SandboxView(QQuickItem* parent = nullptr);
 
 signals:
     void chosen(const QString& choice);
+    void backPressed();
 
 protected:
+    bool eventFilter(QObject* window, QEvent* event) override;
     void mousePressEvent(QMouseEvent*) override {}
     void wheelEvent(QWheelEvent*) override {}
 };
