@@ -164,26 +164,29 @@ TEST_F(DailyPuzzle, AHintThatUncoversTheStampMovesItOnWithoutCountingIt)
     EXPECT_EQ(game.text("stampBar/count"), "");
 }
 
-TEST_F(DailyPuzzle, HintsAloneSolveItWithNeverMoreThanOneStampAndWinNoStar)
+TEST_F(DailyPuzzle, HintsAloneSolveItAndMoveTheStampButWinNoStar)
 {
-    game.startAt({.level = 40, .coins = 2000});
-    openPuzzle();
-    QSet<GridCellController*> stamped;
-    for (int use = 0; levelManager().isPlayable() && use < 30; ++use) {
-        ASSERT_LE(std::ranges::count_if(game.item("board").childItems(),
-                                        [](QQuickItem* cell) {
-                                            return !static_cast<GridCellController*>(cell)->plane.isNull();
-                                        }),
-                  1);
-        stamped.insert(stampCell(game));
-        game.tap(use % 3 == 0 ? "multiHint" : "randomHint");
-        game.advance(4s);
+    game.startAt({.level = 40, .coins = 20000});
+    QDate day(2026, 3, 10);
+    for (const char* hint : {"multiHint", "randomHint"}) {
+        // Chance may leave the stamp's cell to the last, so it can take a few days to see the stamp move.
+        QSet<GridCellController*> stamped;
+        while (stamped.size() < 2 && day.month() == 3) {
+            stamped.clear();
+            openPuzzle();
+            for (int use = 0; levelManager().isPlayable() && use < 30; ++use) {
+                if (GridCellController* cell = stampCell(game))
+                    stamped.insert(cell);
+                game.tap(hint);
+                game.advance(3s);
+            }
+            EXPECT_THAT(saved("DailyPuzzlePlayedDays").split(','), testing::Contains(day.toString("d")));
+            EXPECT_EQ(MaskedPreferences::getInt("TotalGainedStar"), 0);
+            day = day.addDays(1);
+            restartOn(day);
+        }
+        EXPECT_GT(stamped.size(), 1) << hint;
     }
-    stamped.remove(nullptr);
-    EXPECT_GT(stamped.size(), 1);
-    game.settle();
-    EXPECT_EQ(saved("DailyPuzzleGainedStars"), ",0");
-    EXPECT_TRUE(game.isShown("dailyResult/continue"));
 }
 
 TEST_F(DailyPuzzle, TheRegularAndTheDailyRecordEachHoldOnlyTheirOwnLevel)

@@ -11,7 +11,8 @@ Popup {
 
     objectName: "dailyResult"
     closable: result.hasCloseButton
-    contentHeight: sheet.y + sheet.height + 170
+    // A short month still leaves room for the gift offer.
+    contentHeight: sheet.y + Math.max(sheet.height, 740) + 170
     onCloseClicked: result.CloseDailyGiftFinishPanel()
 
     MonthStars { id: stars; width: parent.width }
@@ -64,7 +65,7 @@ Popup {
         color: Theme.ink
         visible: false
 
-        Rays { anchors.centerIn: present; width: 560; color: Theme.gold }
+        Rays { anchors.centerIn: present; width: 500; color: Theme.gold }
         Caption { y: 36; width: parent.width; text: "Yıldız hediyeni kazandın!"; color: "white"; font.pixelSize: Theme.titleText }
         Picture {
             id: present
