@@ -23,9 +23,11 @@ const QStringList promptKeys = {
 };
 
 /// In memory where that can be had: the game waits for the disk at every save.
-QString temporaryFolderPattern()
+QString temporaryFolderPattern(QString parent)
 {
-    return (QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath()) + "/duveru-test-XXXXXX";
+    if (parent.isEmpty())
+        parent = QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath();
+    return parent + "/duveru-test-XXXXXX";
 }
 
 void writeJsonFile(const QString& path, const QJsonObject& object)
@@ -34,7 +36,7 @@ void writeJsonFile(const QString& path, const QJsonObject& object)
 }
 } // namespace
 
-GameDriver::GameDriver() : m_folder(temporaryFolderPattern())
+GameDriver::GameDriver(const QString& parentFolder) : m_folder(temporaryFolderPattern(parentFolder))
 {
     m_device->setNow(QDateTime({2026, 3, 10}, {12, 0}));
     m_settings->set("assets.overlay", assetFolder().path());

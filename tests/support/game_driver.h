@@ -30,7 +30,8 @@ struct SavedGame {
 /// only one can run at a time. Its public fields take effect at the next start.
 class GameDriver : public WindowDriver {
 public:
-    GameDriver();
+    /// Its files lie under that folder, or else in memory.
+    explicit GameDriver(const QString& parentFolder = {});
     ~GameDriver() override;
 
     /// Starts on the data folder as it is, and stays on the loading screen.
