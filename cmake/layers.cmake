@@ -24,6 +24,10 @@ function(duveru_add_layer name)
     include(${CMAKE_CURRENT_BINARY_DIR}/sources.cmake)
     duveru_use_common_setup(${target})
 
+    # moc looks again only when a file that it knows has changed, so it would overlook a new header.
+    file(CONFIGURE OUTPUT sources.txt CONTENT "${sources}")
+    set_target_properties(${target} PROPERTIES AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/sources.txt)
+
     set(modules QtQuick)
     foreach(used IN LISTS arg_USES)
         string(TOLOWER duveru_${used} used_target)
