@@ -1,4 +1,4 @@
-#include "online/remote_image_downloader.h"
+#include "online/downloads/remote_image_downloader.h"
 #include "platform/files.h"
 #include "support/game_driver.h"
 #include "support/test_site.h"
@@ -130,7 +130,7 @@ TEST_F(BackgroundDownload, ASectionsNameLeadsNeitherOutOfTheDataFolderNorToAnoth
     EXPECT_FALSE(game.dataFolder().exists("../outside.jpg"));
 }
 
-TEST_F(BackgroundDownload, ADownloadedPictureShowsInTheLevel)
+TEST_F(BackgroundDownload, ADownloadedPictureShowsInTheLevelAndOnTheMap)
 {
     game.playAt({.level = 3});
     EXPECT_FALSE(looksLike(backgroundColor("background_built_in"), magenta));
@@ -139,6 +139,16 @@ TEST_F(BackgroundDownload, ADownloadedPictureShowsInTheLevel)
     game.tap("welcome/play");
     game.settle();
     EXPECT_TRUE(looksLike(backgroundColor("background_downloaded"), magenta));
+
+    game.pressBack();
+    game.settle();
+    ASSERT_TRUE(game.isShown("levelMap/sectionPicture"));
+    EXPECT_TRUE(looksLike(backgroundColor("background_downloaded_section"), magenta));
+
+    game.pressBack();
+    game.settle();
+    const QPoint thumbnail = game.centreOf(&game.item("levelMap/istanbul1/thumbnail"));
+    EXPECT_TRUE(looksLike(game.screenshot("background_downloaded_map").pixelColor(thumbnail), magenta));
 }
 
 TEST_F(BackgroundDownload, TheBuiltInPictureStandsInForAFileThatIsUnmarkedDamagedOrAPlaceholder)

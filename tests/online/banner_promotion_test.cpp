@@ -1,5 +1,5 @@
 #include "core/progress/game_data_controller.h"
-#include "online/image_downloader.h"
+#include "online/downloads/image_downloader.h"
 #include "support/game_driver.h"
 #include "support/test_site.h"
 
@@ -11,6 +11,7 @@ class BannerPromotion : public GameTest {
 protected:
     BannerPromotion()
     {
+        game.settings().set("store.detailsUrl", "market://details");
         game.settings().set("promotions.serverURL", site.url("/banner/"));
         game.settings().set("promotions.serverDialogURL", site.url("/dialog/"));
     }

@@ -1,5 +1,5 @@
 #include "core/progress/game_data_controller.h"
-#include "online/cross_promo_controller.h"
+#include "online/downloads/cross_promo_controller.h"
 #include "platform/files.h"
 #include "support/game_driver.h"
 #include "support/test_site.h"
@@ -36,6 +36,7 @@ class CrossPromotion : public GameTest {
 protected:
     CrossPromotion()
     {
+        game.settings().set("store.detailsUrl", "market://details");
         game.settings().set("crossPromo.serverURLHttps", site.url("/secure/"));
         game.settings().set("crossPromo.serverURLHttp", site.url("/plain/"));
         game.settings().set("crossPromo.serverVideoURLHttps", site.url("/video/"));

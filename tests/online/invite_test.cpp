@@ -86,4 +86,18 @@ TEST_F(Invite, TheBackKeyAndSharingGiveBackTheWelcomeScreen)
     ASSERT_EQ(game.device().sharedTexts.size(), 1);
     EXPECT_EQ(QUrl(game.device().sharedTexts[0]).host(), "127.0.0.1");
 }
+
+TEST_F(Invite, TakesThePlaceOfTheWatchPanelAndGivesBackTheScreenBelowThat)
+{
+    for (const QString button :
+         {"invitePanel/close", "welcome/play", "shop", "shopPanel/close", "watchPanel/invite"}) {
+        press(button);
+        game.advance(1s);
+    }
+    EXPECT_EQ(game.screen(), Screens::FacebookInvitePanel);
+    EXPECT_FALSE(game.isShown("watchPanel"));
+
+    press("invitePanel/close");
+    EXPECT_EQ(game.screen(), Screens::Gameplayscreen);
+}
 } // namespace

@@ -1,4 +1,4 @@
-#include "online/promotion_lists.h"
+#include "online/downloads/promotion_lists.h"
 #include "support/printers.h"
 
 #include <gmock/gmock.h>

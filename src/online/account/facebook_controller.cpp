@@ -86,7 +86,9 @@ void FacebookController::CloseFacebookPanel()
 {
     if (!FacebookInvitePanel->isOpen())
         return;
-    gameManager().ActiveScreen = currentScreen;
+    // A level that has ended behind the panel has put its own screen there.
+    if (gameManager().ActiveScreen == Screens::FacebookInvitePanel)
+        gameManager().ActiveScreen = currentScreen;
     closePopup(FacebookInvitePanel);
 }
 

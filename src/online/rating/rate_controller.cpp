@@ -6,6 +6,7 @@
 #include "core/services/support_mail.h"
 #include "gameplay/screens/game_manager.h"
 #include "online/account/facebook_controller.h"
+#include "online/web_addresses.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -23,10 +24,7 @@ bool isRating(int stars)
 
 void openStorePage(const QString& idSetting)
 {
-    const Settings& settings = *platform().settings;
-    QUrl page = settings.url("store.detailsUrl");
-    page.setQuery("id=" + MyEscapeURL(settings.text(idSetting)));
-    platform().device->openUrl(page);
+    platform().device->openUrl(storePageOf(platform().settings->text(idSetting)));
 }
 } // namespace
 

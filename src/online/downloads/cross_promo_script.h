@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/game_component.h"
-#include "online/video_surface.h"
+#include "online/downloads/video_surface.h"
 #include "platform/video.h"
 #include "ui/text_node.h"
 

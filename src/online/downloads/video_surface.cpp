@@ -1,4 +1,4 @@
-#include "online/video_surface.h"
+#include "online/downloads/video_surface.h"
 
 #include <QPainter>
 

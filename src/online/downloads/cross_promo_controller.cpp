@@ -1,8 +1,8 @@
-#include "online/cross_promo_controller.h"
+#include "online/downloads/cross_promo_controller.h"
 
 #include "core/progress/static_game_data_controller.h"
 #include "engine/background_work.h"
-#include "online/promotion_lists.h"
+#include "online/downloads/promotion_lists.h"
 #include "online/web_addresses.h"
 #include "platform/http_client.h"
 #include "platform/platform.h"

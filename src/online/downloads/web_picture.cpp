@@ -1,4 +1,4 @@
-#include "online/web_picture.h"
+#include "online/downloads/web_picture.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,10 +1,10 @@
-#include "online/remote_image_downloader.h"
+#include "online/downloads/remote_image_downloader.h"
 
 #include "core/progress/game_data_controller.h"
 #include "core/services/section_picture.h"
 #include "engine/background_work.h"
+#include "online/downloads/web_picture.h"
 #include "online/web_addresses.h"
-#include "online/web_picture.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
 #include "platform/files.h"

@@ -1,7 +1,7 @@
-#include "online/cross_promo_script.h"
+#include "online/downloads/cross_promo_script.h"
 
 #include "core/services/remote_config_controller.h"
-#include "online/cross_promo_controller.h"
+#include "online/downloads/cross_promo_controller.h"
 #include "online/web_addresses.h"
 #include "platform/device.h"
 #include "platform/platform.h"
