@@ -248,7 +248,7 @@ TEST_F(LevelMapScreen, TheListOpensAtThePlayersCityAndHoldsOnlyThePicturesInView
         EXPECT_EQ(game.text("levelMap/header"), "DUVERU TIRVALO");
 
         for (int pull = 0; pull < 25; ++pull)
-            game.drag({{270, 850}, {270, 800}, {270, 750}, {270, 500}, {270, 150}});
+            game.drag({{270, 750}, {270, 720}, {270, 690}, {270, 400}, {270, 100}});
         game.screenshot(QString("map-end-%1").arg(height));
         EXPECT_TRUE(isWhollyInView(progress().puzzleList.last().puzzleLevel));
         EXPECT_LE(picturesHeld().size(), 3);
