@@ -25,8 +25,10 @@ function(duveru_add_layer name)
     duveru_use_common_setup(${target})
 
     # moc looks again only when a file that it knows has changed, so it would overlook a new header.
-    file(CONFIGURE OUTPUT sources.txt CONTENT "${sources}")
-    set_target_properties(${target} PROPERTIES AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/sources.txt)
+    if(NOT "${sources}" STREQUAL "${DUVERU_SOURCES_${name}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(DUVERU_SOURCES_${name} "${sources}" CACHE INTERNAL "")
+    endif()
 
     set(modules QtQuick)
     foreach(used IN LISTS arg_USES)
