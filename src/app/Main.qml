@@ -4,6 +4,7 @@ import Duveru.Core
 import Duveru.Gameplay
 import Duveru.Progression
 import Duveru.Monetisation
+import Duveru.Online
 import Duveru.App
 
 // The game's one scene: its services, then what it shows from back to front.
@@ -16,6 +17,7 @@ Item {
     RemoteConfigController {}
     FirebaseRemoteConfigController {}
     TimerController { dontDestroyOnLoad: true }
+    Downloads {}
     MyAdManager {}
     TimeManager {}
     FraudPreventionHelper {}
@@ -48,20 +50,42 @@ Item {
         headerHeight: dailyPuzzle.stampBarHeight
         coinLayer: coinLayer
         onBackClicked: manager.Back()
+        onMapClicked: manager.OpenMainLevelPanel()
         onDictionaryClicked: dictionary.controller.OpenDictionaryPanelIngameplay()
         onFinishDictionaryClicked: dictionary.controller.OpenDictionaryPanel()
+    }
+
+    CrossPromoPanel {
+        parent: gameplay.finishPanel.promotionPlace
+        showEvent: "ce_crosspromo_show_levelend"
+        clickEvent: "ce_crosspromo_click_levelend"
     }
 
     WelcomeScreen {
         id: welcome
         onPlayClicked: manager.Play()
+        onMapClicked: manager.OpenMainLevelPanel()
+        onPassportClicked: passport.controller.OpenPassPortPanel()
+        onLeaderboardClicked: manager.OpenLeaderBoard()
+        onInviteClicked: account.facebook.OpenFacebookPanel()
+        onConnectClicked: account.cloudPanel.offerToConnect()
 
         SplashLogo { y: 110 }
     }
 
+    LevelMapScreen {
+        id: levelMap
+        panel.lift: topBar.lift
+        onBackClicked: manager.BackButtonOnMainMenuPanel()
+        onPassportClicked: passport.controller.OpenPassPortPanel()
+    }
+
+    OtherGames { parent: levelMap.footer; rate: account.rate }
+
     TopBar {
         id: topBar
         besideBackButton: !welcome.visible
+        onSettingsClicked: settings.controller.OpenSettingsPanel()
         onShopClicked: shop.controller.OpenShopPanel()
     }
 
@@ -72,11 +96,31 @@ Item {
         stampBarPlace: gameplay.panel
         onButtonClicked: manager.PlayDailyPuzzle()
     }
+    Passport { id: passport }
+    SettingsPopup {
+        id: settings
+        onLoginClicked: account.facebook.LoginButtonOnSettingsScreen()
+        onShareClicked: account.rate.shareMessage()
+    }
+    PrivacySettingsButton { button: settings.privacyButton }
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
     ScreenPopups { id: popups; manager: manager }
-    Shop { id: shop; shopButton: topBar.shopButton; topBar: topBar; coinLayer: coinLayer }
+    Shop {
+        id: shop
+        shopButton: topBar.shopButton
+        topBar: topBar
+        coinLayer: coinLayer
+        onInviteClicked: account.facebook.OpenFacebookPanel()
+        onPurchasesRestored: settings.controller.CloseSettingsPanel()
+    }
     AdsController { gameplaypanel: gameplay.panel; welcomepanel: welcome.panel; settingandshoppanel: topBar }
+    AccountPanels {
+        id: account
+        loginButton: settings.loginButton
+        connectButton: welcome.connectButton
+        freeCoinImage: welcome.freeCoinImage
+    }
 
     // Above everything.
     DoNotSellPanel {}

@@ -3,8 +3,11 @@
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
 #include "monetisation/shop/ads_controller.h"
+#include "online/account/firebase_database_controller.h"
+#include "online/leader_board_manager.h"
 #include "progression/daily/daily_puzzle_controller.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
+#include "progression/menus/settings_controller.h"
 
 const Puzzle* GameLinks::levelOnBoard() const
 {
@@ -15,6 +18,11 @@ const Puzzle* GameLinks::levelOnBoard() const
 PuzzleType GameLinks::puzzleType() const
 {
     return levelManager().puzzleType;
+}
+
+bool GameLinks::areRemindersAllowed() const
+{
+    return SettingsController::instance && SettingsController::instance->AllowNotification != 0;
 }
 
 QStringList& GameLinks::foundExtraWords()
@@ -31,6 +39,16 @@ void GameLinks::restoreDailyProgress(DailyProgress progress)
 {
     dailyPuzzle().DailyPuzzleIndex = progress.puzzleIndex;
     dailyStamps().cathcedStampsCount = progress.stampCount;
+}
+
+void GameLinks::uploadProgress()
+{
+    cloudSave().UpdateStatus();
+}
+
+void GameLinks::reportScore(qint64 score)
+{
+    LeaderBoardManager::instance->ReportScore(score);
 }
 
 void GameLinks::showCredit()

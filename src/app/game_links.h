@@ -7,9 +7,13 @@ class GameLinks : public CoreLinks {
 public:
     const Puzzle* levelOnBoard() const override;
     PuzzleType puzzleType() const override;
+    bool areRemindersAllowed() const override;
     QStringList& foundExtraWords() override;
     DailyProgress dailyProgress() const override;
     void restoreDailyProgress(DailyProgress progress) override;
+
+    void uploadProgress() override;
+    void reportScore(qint64 score) override;
 
     void showCredit() override;
     void onAdsRemoved() override;

@@ -14,6 +14,7 @@ Q_IMPORT_QML_PLUGIN(Duveru_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_GameplayPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_ProgressionPlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_MonetisationPlugin)
+Q_IMPORT_QML_PLUGIN(Duveru_OnlinePlugin)
 Q_IMPORT_QML_PLUGIN(Duveru_AppPlugin)
 
 GameWindow::GameWindow(QSize size)

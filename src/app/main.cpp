@@ -1,9 +1,9 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "platform/assets.h"
+#include "platform/desktop/dbus_notification_area.h"
 #include "platform/desktop/desktop_audio.h"
 #include "platform/desktop/desktop_device.h"
-#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/quit_signals.h"
 #include "platform/desktop/real_time_clock.h"
 #include "platform/settings.h"
@@ -32,12 +32,14 @@ void chooseDisplay()
 
 int play(const Options& options, const std::shared_ptr<Settings>& settings)
 {
+    const auto device = std::make_shared<DesktopDevice>(*settings);
     const Machine machine{
         .dataFolder = QDir(options.dataFolder).absolutePath(),
         .settings = settings,
-        .device = std::make_shared<DesktopDevice>(*settings),
+        .device = device,
         .audio = std::make_shared<DesktopAudio>(),
-        .notifications = std::make_shared<DesktopNotifications>(),
+        .notifications =
+            std::make_shared<DesktopNotifications>(*device, std::make_shared<DBusNotificationArea>()),
     };
     Game game(machine, QRandomGenerator::global()->generate());
     game.window().setIcon(QIcon(platform().assets->find("Images/app_icon")));

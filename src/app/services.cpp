@@ -3,13 +3,20 @@
 #include "platform/desktop/asset_folders.h"
 #include "platform/desktop/desktop_http_client.h"
 #include "platform/desktop/desktop_udp_client.h"
+#include "platform/desktop/desktop_video.h"
 #include "platform/desktop/preference_file.h"
 #include "platform/sandbox/sandbox_analytics.h"
+#include "platform/sandbox/sandbox_attribution.h"
 #include "platform/sandbox/sandbox_backfill_network.h"
+#include "platform/sandbox/sandbox_cloud.h"
 #include "platform/sandbox/sandbox_consent.h"
+#include "platform/sandbox/sandbox_games_service.h"
 #include "platform/sandbox/sandbox_mediation_network.h"
 #include "platform/sandbox/sandbox_remote_values.h"
+#include "platform/sandbox/sandbox_share_sheet.h"
+#include "platform/sandbox/sandbox_social_network.h"
 #include "platform/sandbox/sandbox_store.h"
+#include "platform/sandbox/sandbox_store_review.h"
 #include "platform/settings.h"
 
 QStringList assetRoots(const Settings& settings)
@@ -33,8 +40,17 @@ Services::Services(Machine machine, QQmlEngine& engine, QQuickItem& stage)
 
     m_platform.assets = std::make_shared<AssetFolders>(assetRoots(*m_machine.settings));
     m_platform.preferences = std::make_shared<PreferenceFile>(m_machine.dataFolder);
+    m_platform.video = std::make_shared<DesktopVideo>();
     m_platform.http = std::make_shared<DesktopHttpClient>();
     m_platform.udp = std::make_shared<DesktopUdpClient>();
+
+    m_platform.socialNetwork = std::make_shared<SandboxSocialNetwork>(m_sandbox, m_screen, m_events);
+    m_platform.authentication = std::make_shared<SandboxAuthentication>(m_sandbox);
+    m_platform.cloudDatabase = std::make_shared<SandboxCloudDatabase>(m_sandbox);
+    m_platform.gamesService = std::make_shared<SandboxGamesService>(m_sandbox, m_screen);
+    m_platform.attribution = std::make_shared<SandboxAttribution>(m_sandbox, m_events);
+    m_platform.storeReview = std::make_shared<SandboxStoreReview>(m_sandbox, m_screen);
+    m_platform.shareSheet = std::make_shared<SandboxShareSheet>(*m_machine.device, m_screen);
 
     m_platform.consent = std::make_shared<SandboxConsent>(m_sandbox, m_screen);
     m_platform.mediation = std::make_shared<SandboxMediationNetwork>(m_sandbox, m_screen);

@@ -19,9 +19,14 @@ public:
     /// Null while there is none.
     virtual const Puzzle* levelOnBoard() const = 0;
     virtual PuzzleType puzzleType() const = 0;
+    virtual bool areRemindersAllowed() const = 0;
     virtual QStringList& foundExtraWords() = 0;
     virtual DailyProgress dailyProgress() const = 0;
     virtual void restoreDailyProgress(DailyProgress progress) = 0;
+
+    /// Both are dropped unless the player has signed in.
+    virtual void uploadProgress() = 0;
+    virtual void reportScore(qint64 score) = 0;
 
     /// Writes the balance onto the shop button.
     virtual void showCredit() = 0;

@@ -10,8 +10,12 @@ public:
 
     /// Local time, which the player can set freely. Safe on any thread.
     virtual QDateTime now() const = 0;
+    /// "Linux", or "Android" on a phone.
+    virtual QString platformName() const = 0;
     virtual bool isInternetReachable() const = 0;
     virtual QString uniqueIdentifier() const = 0;
+    virtual QString model() const = 0;
+    virtual QString operatingSystem() const = 0;
     /// Dots to the inch, a dot being a unit of the canvas. A window has no size of its own, so unless a port
     /// knows better the canvas counts as a tall phone's screen.
     virtual double screenDensity() const { return 252; }

@@ -6,11 +6,15 @@
 
 class Analytics;
 class Assets;
+class Attribution;
 class Audio;
+class Authentication;
+class CloudDatabase;
 class BackfillNetwork;
 class ConsentPlatform;
 class Device;
 class EngineServices;
+class GamesService;
 class HttpClient;
 class MediationNetwork;
 class Notifications;
@@ -19,7 +23,11 @@ class RemoteConfig;
 class RemoteSettings;
 class Settings;
 class Store;
+class ShareSheet;
+class SocialNetwork;
+class StoreReview;
 class UdpClient;
+class Video;
 
 /// Everything that belongs to a machine or to a vendor. A port fills one in; `platform()` gives it.
 /// Services may use those declared above them, and are destroyed before them.
@@ -34,9 +42,18 @@ struct Platform {
     std::shared_ptr<Assets> assets;
     std::shared_ptr<Preferences> preferences;
     std::shared_ptr<Audio> audio;
+    std::shared_ptr<Video> video;
     std::shared_ptr<HttpClient> http;
     std::shared_ptr<UdpClient> udp;
     std::shared_ptr<Notifications> notifications;
+
+    std::shared_ptr<SocialNetwork> socialNetwork;
+    std::shared_ptr<Authentication> authentication;
+    std::shared_ptr<CloudDatabase> cloudDatabase;
+    std::shared_ptr<GamesService> gamesService;
+    std::shared_ptr<Attribution> attribution;
+    std::shared_ptr<StoreReview> storeReview;
+    std::shared_ptr<ShareSheet> shareSheet;
 
     std::shared_ptr<ConsentPlatform> consent;
     std::shared_ptr<MediationNetwork> mediation;

@@ -3,7 +3,6 @@
 #include "core/progress/level_files.h"
 #include "core/storage/safe_numbers.h"
 #include "core/storage/serialization.h"
-#include "platform/desktop/desktop_notifications.h"
 #include "platform/files.h"
 
 #include <QJsonArray>
@@ -67,8 +66,7 @@ void GameDriver::launch()
 {
     if (!usesShippedContent)
         writeFixtures();
-    const Machine machine{dataFolder(), m_settings, m_device, m_audio,
-                          std::make_shared<DesktopNotifications>()};
+    const Machine machine{dataFolder(), m_settings, m_device, m_audio, m_notifications};
     m_game = std::make_unique<Game>(machine, seed, windowSize);
     m_game->services().events().observer = [this](const QString&, const QString& name,
                                                   const QVariantMap& parameters) {

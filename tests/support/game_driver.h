@@ -8,6 +8,7 @@
 #include "support/log_capture.h"
 #include "support/printers.h"
 #include "support/test_machine.h"
+#include "support/test_notification_area.h"
 #include "support/window_driver.h"
 
 #include <QTemporaryDir>
@@ -81,6 +82,14 @@ public:
     Settings& settings() { return *m_settings; }
     TestDevice& device() { return *m_device; }
     TestAudio& audio() { return *m_audio; }
+    /// The reminders that are waiting for their time.
+    QList<Notification> reminders() const { return m_notifications->scheduled(); }
+    /// The texts that the desktop shows by the device's present time.
+    QStringList shownReminders()
+    {
+        m_notifications->showDue();
+        return m_notificationArea->shown;
+    }
     /// What was played, and sent to any service, so far. Tests may clear them.
     QStringList& sounds() { return m_audio->played; }
     QStringList& events() { return m_events; }
@@ -104,6 +113,9 @@ private:
     std::shared_ptr<Settings> m_settings = std::make_shared<Settings>();
     std::shared_ptr<TestDevice> m_device = std::make_shared<TestDevice>();
     std::shared_ptr<TestAudio> m_audio = std::make_shared<TestAudio>();
+    std::shared_ptr<TestNotificationArea> m_notificationArea = std::make_shared<TestNotificationArea>();
+    std::shared_ptr<DesktopNotifications> m_notifications =
+        std::make_shared<DesktopNotifications>(*m_device, m_notificationArea);
     QStringList m_events;
     QHash<QString, QVariantMap> m_eventParameters;
     std::unique_ptr<Game> m_game;

@@ -18,8 +18,11 @@ public:
         m_microseconds += std::chrono::round<std::chrono::microseconds>(time).count();
     }
 
+    QString platformName() const override { return "Test"; }
     bool isInternetReachable() const override { return isOnline; }
     QString uniqueIdentifier() const override { return "test-device"; }
+    QString model() const override { return "Test Phone 8+"; }
+    QString operatingSystem() const override { return "Test OS 1"; }
     void openUrl(const QUrl& url) override { openedUrls.append(url.toString(QUrl::FullyEncoded)); }
     void shareText(const QString& text) override { sharedTexts.append(text); }
     void quit() override { wasAskedToQuit = true; }

@@ -93,7 +93,7 @@ def app_icon():
     ]
 
 
-def notification_small():
+def icon_small():
     """White on nothing, as status bars want: a letter tile with a D cut out."""
     return holed(
         box_d(12, 12, 104, 104, 26) + "M41 34H61C102 34 102 94 61 94H41Z"
@@ -107,6 +107,6 @@ def pictures():
         "logo_skyline": document(skyline(), 900, 260),
         "logo_plane": document(plane()),
         "app_icon": document(app_icon(), 512),
-        "notification_small": document(notification_small()),
-        "notification_large": document(place(0, 0, app_icon(), scale=0.25)),
+        "icon_small": document(icon_small()),
+        "icon_large": document(place(0, 0, app_icon(), scale=0.25)),
     }

@@ -22,14 +22,19 @@ void GameDataController::start()
         .description = "For Generic Notifications",
         .importance = NotificationChannel::Importance::High,
     });
+    // A start is a return, too.
+    CancelAllNotifications();
 }
 
 void GameDataController::onPause(bool paused)
 {
-    if (!paused)
+    if (!paused) {
+        CancelAllNotifications();
         return;
+    }
     coinsInFlight.payAll();
     preferences().save();
+    SetNotification();
 }
 
 void GameDataController::onQuit()
@@ -62,8 +67,10 @@ void GameDataController::IncreaseCurrentPuzzleIndex()
         setHighestPuzzleIndex(puzzleCount());
     } else {
         setCurrentPuzzleIndex(next);
-        if (next > highestPuzzleIndex())
+        if (next > highestPuzzleIndex()) {
             setHighestPuzzleIndex(next);
+            coreLinks().uploadProgress();
+        }
     }
     SendLevelEventFirebase();
 }
@@ -78,6 +85,11 @@ void GameDataController::SendLevelEventFirebase()
             RemoteConfigController::SendFirebaseData(event);
         }
     }
+}
+
+void GameDataController::SaveScore()
+{
+    coreLinks().reportScore(score().Value());
 }
 
 void GameDataController::RemoveAds()

@@ -3,6 +3,7 @@
 #include "core/progress/coins_in_flight.h"
 #include "core/progress/level_catalogue.h"
 #include "core/progress/one_time_prompts.h"
+#include "core/progress/reminders.h"
 #include "core/progress/resume_state.h"
 #include "core/progress/static_game_data_controller.h"
 #include "core/progress/stored_number.h"
@@ -13,13 +14,12 @@ class GameDataController : public GameComponent,
                            public SingletonBehaviour<GameDataController>,
                            public LevelCatalogue,
                            public ResumeState,
-                           public OneTimePrompts {
+                           public OneTimePrompts,
+                           public Reminders {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    static constexpr auto NOTIFICATION_CHANNEL_ID = "channel_id_001";
-
     ~GameDataController() override;
 
     /// The frontier: how many regular puzzles have been solved in order.
@@ -42,6 +42,8 @@ public:
     void IncreaseCurrentPuzzleIndex();
     /// The setter has already saved.
     void SaveCredit() {}
+    /// Reports the score to the leaderboard.
+    void SaveScore();
 
     void RemoveAds();
     bool isAdsRemoved() const { return StaticGameDataController::hasNoAdsEntitlement(); }

@@ -22,15 +22,22 @@ Decoded decode(const QString& path)
 }
 } // namespace
 
-QString DownloadedPictures::pathOf(const QString& section)
+QString DownloadedPictures::fileNameOf(const QString& section)
 {
-    const bool isPlainName = !section.isEmpty() && !section.contains('/') && !section.contains(QChar::Null);
-    return isPlainName ? platform().dataFolder.filePath(section + ".jpg") : QString();
+    return section + ".jpg";
 }
 
-QString DownloadedPictures::markerOf(const QString& section)
+QString DownloadedPictures::pathOf(const QString& fileName)
 {
-    return "SavedImage" + section + ".jpg";
+    // To Qt a name that begins with a colon is absolute.
+    const bool isPlainName =
+        QDir::isRelativePath(fileName) && !fileName.contains('/') && !fileName.contains(QChar::Null);
+    return isPlainName ? platform().dataFolder.filePath(fileName) : QString();
+}
+
+QString DownloadedPictures::markerOf(const QString& fileName)
+{
+    return "SavedImage" + fileName;
 }
 
 SectionPicture::SectionPicture(QQuickItem* parent) : Picture(parent)
@@ -50,10 +57,11 @@ Routine SectionPicture::load()
 
     if (const QString builtIn = platform().assets->find("Prefabs/" + section()); !builtIn.isEmpty())
         setFile(builtIn);
-    if (!preferences().hasKey(DownloadedPictures::markerOf(section())))
+    const QString fileName = DownloadedPictures::fileNameOf(section());
+    if (!preferences().hasKey(DownloadedPictures::markerOf(fileName)))
         co_return;
 
-    const QString path = DownloadedPictures::pathOf(section());
+    const QString path = DownloadedPictures::pathOf(fileName);
     auto decoding = inBackground([path] { return decode(path); });
     const Decoded picture = co_await std::move(decoding);
     if (!picture.error.isEmpty())

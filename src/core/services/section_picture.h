@@ -4,9 +4,10 @@
 
 /// Where a section's downloaded picture lies, and the preference that marks it as whole.
 namespace DownloadedPictures {
+QString fileNameOf(const QString& section);
 /// Empty for a name that would lead out of the data folder.
-QString pathOf(const QString& section);
-QString markerOf(const QString& section);
+QString pathOf(const QString& fileName);
+QString markerOf(const QString& fileName);
 } // namespace DownloadedPictures
 
 /// A section's background: the built-in picture, replaced by the downloaded one where there is one.

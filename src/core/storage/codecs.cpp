@@ -39,6 +39,28 @@ QByteArray transform(QByteArray input, Crypto::Direction direction)
         throw SerializationError("the text does not decipher");
     return output.first(length + lastLength);
 }
+
+QByteArray inflateWith(int windowBits, QByteArray input)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, windowBits) != Z_OK)
+        throw SerializationError("zlib does not start");
+    const auto end = qScopeGuard([&] { inflateEnd(&stream); });
+
+    QByteArray output;
+    QByteArray chunk(4096, '\0');
+    stream.next_in = bytesOf(input);
+    stream.avail_in = uInt(input.size());
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        stream.next_out = bytesOf(chunk);
+        stream.avail_out = uInt(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        if ((status != Z_OK && status != Z_STREAM_END) || output.size() > largestText)
+            throw SerializationError("the text is not a gzip stream");
+        output += chunk.first(chunk.size() - stream.avail_out);
+    }
+    return output;
+}
 } // namespace
 
 const char* const Crypto::KEY = DUVERU_PASS_PHRASE;
@@ -88,27 +110,13 @@ QString GZip::CompressData(const QString& text)
 
 QString GZip::DecompressData(const QString& text)
 {
-    if (text.isEmpty())
-        return {};
-    z_stream stream{};
-    if (inflateInit2(&stream, gzipWindowBits) != Z_OK)
-        throw SerializationError("zlib does not start");
-    const auto end = qScopeGuard([&] { inflateEnd(&stream); });
+    return text.isEmpty() ? QString() : QString::fromUtf8(inflateWith(gzipWindowBits, fromBase64(text)));
+}
 
-    QByteArray input = fromBase64(text);
-    QByteArray output;
-    QByteArray chunk(4096, '\0');
-    stream.next_in = bytesOf(input);
-    stream.avail_in = uInt(input.size());
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        stream.next_out = bytesOf(chunk);
-        stream.avail_out = uInt(chunk.size());
-        status = inflate(&stream, Z_NO_FLUSH);
-        if ((status != Z_OK && status != Z_STREAM_END) || output.size() > largestText)
-            throw SerializationError("the text is not a gzip stream");
-        output += chunk.first(chunk.size() - stream.avail_out);
-    }
-    return QString::fromUtf8(output);
+QByteArray GZip::inflated(QByteArray stream)
+{
+    constexpr int eitherFraming = MAX_WBITS + 32;
+    return inflateWith(eitherFraming, std::move(stream));
 }
 
 } // namespace Zelto::ZeltoLibs::Utils

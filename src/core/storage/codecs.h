@@ -27,6 +27,8 @@ QString Decrypt(const QString& value);
 namespace GZip {
 QString CompressData(const QString& text);
 QString DecompressData(const QString& text);
+/// The bytes of a gzip or a zlib stream.
+QByteArray inflated(QByteArray stream);
 } // namespace GZip
 
 } // namespace Zelto::ZeltoLibs::Utils

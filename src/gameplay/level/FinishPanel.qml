@@ -8,6 +8,8 @@ Node {
     id: panel
 
     readonly property alias controller: levelEnd
+    // Where the promotion of another game goes.
+    readonly property alias promotionPlace: promotion
 
     signal nextClicked
     signal dictionaryClicked
@@ -51,6 +53,11 @@ Node {
         objectName: "sectionBanner"
         anchors { horizontalCenter: card.horizontalCenter; verticalCenter: card.top }
         width: 1000
+    }
+
+    Node {
+        id: promotion
+        anchors { top: card.bottom; bottom: next.top; left: card.left; right: card.right; topMargin: 48; bottomMargin: 60 }
     }
 
     PillButton {
@@ -98,6 +105,7 @@ Node {
         levelText: level
         episodeText: episode
         scoreText: score
+        crossPromoEnd: promotion
         nextButton: next
         dictionarybutton: dictionary
         cityFinishInfoPanel: banner

@@ -2,9 +2,11 @@
 
 #include "core/progress/game_data_controller.h"
 #include "core/services/culture.h"
+#include "core/services/firebase_remote_config_controller.h"
 #include "core/services/remote_config_controller.h"
 #include "core/services/sound_manager.h"
 #include "gameplay/dictionary/dictionary_controller.h"
+#include "gameplay/level/attribution_milestones.h"
 #include "gameplay/level/board.h"
 #include "gameplay/level/coin_flights.h"
 #include "gameplay/level/gameplay_buttons.h"
@@ -12,6 +14,8 @@
 #include "gameplay/screens/game_manager.h"
 #include "monetisation/shop/ads_controller.h"
 #include "monetisation/shop/shop_controller.h"
+#include "online/leader_board_manager.h"
+#include "online/rating/rate_controller.h"
 #include "platform/analytics.h"
 #include "platform/platform.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
@@ -60,6 +64,7 @@ void LevelEnd::GameOver()
     const int levelNumber = progress().currentPuzzleIndex() + 1;
     platform().engineServices->levelComplete(levelNumber);
     progress().ResetPuzzleState();
+    SendAdjustEvent(levelNumber);
     levelManager().runInLevel(OpenFinishLevel());
 }
 
@@ -67,6 +72,8 @@ Routine LevelEnd::OpenFinishLevel()
 {
     LevelManager& manager = levelManager();
     const bool isFrontier = isAtHighestIndex() || progress().currentPuzzleIndex() == -1;
+    crossPromoEnd->setVisible(FirebaseRemoteConfigController::IsCrossPromoEndEnabled() &&
+                              !progress().isAdsRemoved());
     gameManager().ActiveScreen = Screens::LevelFinishPanel;
     const bool endsSection = progress().checkIsLevelFinished() != LevelCatalogue::SameSection;
     manager.buttons->HideButtons();
@@ -102,6 +109,9 @@ Routine LevelEnd::OpenFinishLevel()
         sound().PlaySoundFx("pop");
     }
 
+    if (progress().isTimeToOpenRatePanel())
+        RateController::Instance()->OpenRatePanel();
+    LeaderBoardManager::instance->ReportScore(progress().score().Value());
     progress().IncreaseCurrentPuzzleIndex();
     // Not before: the next level is the current one only from here on.
     nextButton->setEnabled(true);
@@ -119,14 +129,21 @@ void LevelEnd::showFinishPanel()
 
 Routine LevelEnd::UpdateScore()
 {
+    // The cloud can overtake the level at any moment of its end, with a score that already counts it.
+    const auto isOvertaken = [] {
+        return progress().getPuzzleIndex(level()) < progress().highestPuzzleIndex();
+    };
     const SafeInt from = progress().score();
-    const SafeInt to = from + SafeInt(level().score());
+    const SafeInt to = from + SafeInt(isOvertaken() ? 0 : level().score());
     sound().PlayIncreasePoint(0.5s);
     tween::value(ScoreText, from, to, 0.5s).onUpdate([this](int shown) {
         ScoreText->setText(grouped(shown));
     });
     co_await wait(0.55s);
-    progress().setScore(to);
+    if (!isOvertaken())
+        progress().setScore(to);
+    ScoreText->setText(grouped(progress().score()));
+    progress().SaveScore();
 }
 
 Routine LevelEnd::UpdateCreditWithFoundWords()

@@ -12,6 +12,7 @@ class LevelEnd : public GameComponent {
     SCENE_REF(TextNode, levelText, FinishLevelPanelLevelText)
     SCENE_REF(TextNode, episodeText, FinishLevelEpisodeText)
     SCENE_REF(TextNode, scoreText, ScoreText)
+    SCENE_REF(Node, crossPromoEnd, crossPromoEnd)
     SCENE_REF(ButtonNode, nextButton, nextButton)
     SCENE_REF(ButtonNode, dictionarybutton, dictionarybutton)
 

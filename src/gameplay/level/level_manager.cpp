@@ -82,7 +82,7 @@ void LevelManager::Next()
                                 ? progress().puzzleCount() - 1
                                 : progress().currentPuzzleIndex().Value();
         progress().willOpenSubLevel = progress().puzzleList.at(reached).puzzleLevel;
-        gameManager().OpenWellcomeScreen();
+        gameManager().OpenMainLevelPanel();
         runInLevel(board->clearGrid());
         return;
     }

@@ -13,6 +13,8 @@ Node {
     readonly property alias playButton: play
     readonly property alias inviteButton: invite
     readonly property alias dailyBlock: introduction
+    readonly property alias freeCoinImage: freeCoin
+    readonly property alias connectButton: connect
     readonly property alias leaderboardButton: leaderboard
     // Where the daily features put their buttons.
     readonly property alias dailyPuzzlePlace: dailyPuzzle
@@ -23,6 +25,7 @@ Node {
     signal passportClicked
     signal leaderboardClicked
     signal inviteClicked
+    signal connectClicked
 
     objectName: "welcome"
     anchors.fill: parent
@@ -81,6 +84,16 @@ Node {
             icon: "friends"
             text: "Davet et"
             onClicked: screen.inviteClicked()
+
+            Picture { id: freeCoin; objectName: "freeCoin"; x: 104; y: -10; width: 60; height: 60; name: "coin" }
+        }
+        RoundButton {
+            id: connect
+            objectName: "connect"
+            x: 168
+            y: 32
+            icon: "cloud"
+            onClicked: screen.connectClicked()
         }
         Row {
             id: menu

@@ -10,10 +10,16 @@
 #include "gameplay/screens/block_ui_controller.h"
 #include "gameplay/screens/tutorial_controller.h"
 #include "monetisation/shop/shop_controller.h"
+#include "online/account/facebook_controller.h"
+#include "online/account/firebase_database_controller.h"
+#include "online/leader_board_manager.h"
+#include "online/rating/rate_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
 #include "progression/daily/daily_result_panel.h"
+#include "progression/menus/settings_controller.h"
+#include "progression/passport/passport_controller.h"
 
 namespace {
 constexpr Seconds exitPopUpDuration = 0.2s;
@@ -88,6 +94,11 @@ void GameManager::Back()
     sound().PlayButtonClick();
     if (backButtonDisabled)
         return;
+    // It covers a screen without being one.
+    if (cloudSave().isPanelOpen()) {
+        cloudSave().CloseFacebookSavePanel();
+        return;
+    }
     levelManager().co.stop();
 
     switch (ActiveScreen) {
@@ -100,6 +111,18 @@ void GameManager::Back()
     case Screens::DailyPuzzleFinsihScreen:
         dailyPuzzle().resultPanel->CloseDailyGiftFinishPanel();
         break;
+    case Screens::MainLevelScreen:
+        leaveLevelMap();
+        break;
+    case Screens::SubLevelScreen:
+        OpenMainLevelPanel();
+        break;
+    case Screens::SettingsPanel:
+        SettingsController::instance->CloseSettingsPanel();
+        break;
+    case Screens::PassportPanel:
+        passport().ClosePassPortPanel();
+        break;
     case Screens::ShopPanel:
         shop().CloseShopPanel();
         break;
@@ -108,6 +131,12 @@ void GameManager::Back()
         break;
     case Screens::BayramPanel:
         shop().CloseBayramPanel();
+        break;
+    case Screens::RatePanel:
+        RateController::Instance()->CloseRatePanel();
+        break;
+    case Screens::FacebookInvitePanel:
+        FacebookController::instance->CloseFacebookPanel();
         break;
     case Screens::DictionaryPanelMain:
         dictionary().CloseDictionaryPanel();
@@ -130,6 +159,8 @@ void GameManager::leaveGameplay()
 {
     if (prescreen == PreviousScreen::WellcomeScreen)
         OpenWellcomeScreen();
+    else if (prescreen == PreviousScreen::SubLevelScreen)
+        OpenSubLevelPanel(levelManager().level->puzzleLevel);
 }
 
 void GameManager::OpenWellcomeScreen()
@@ -189,6 +220,11 @@ Routine GameManager::hideWelcomeScreen()
         tween::cancel(node);
         node->setScale(0);
     }
+}
+
+void GameManager::OpenLeaderBoard()
+{
+    LeaderBoardManager::instance->ShowLeaderboard();
 }
 
 void GameManager::OpenExitConfirmPopUp()

@@ -36,6 +36,14 @@ public:
     void CloseWellcomeScreen();
     void Closemainmenuforcloud() { CloseWellcomeScreen(); }
 
+    /// The level map's list of cities, and the puzzles of one section. Both leave the level.
+    Q_INVOKABLE void OpenMainLevelPanel();
+    void OpenSubLevelPanel(const QString& section);
+    Q_INVOKABLE void BackButtonOnMainMenuPanel();
+    void LevelMenuToGamePlay();
+
+    Q_INVOKABLE void OpenLeaderBoard();
+
     Q_INVOKABLE void OpenExitConfirmPopUp();
     Q_INVOKABLE void CloseExitConfirmPopUp();
     Q_INVOKABLE void QuitGame();
@@ -61,6 +69,7 @@ protected:
 private:
     void startFirstLevel();
     void leaveGameplay();
+    void leaveLevelMap();
     Routine showWelcomeScreen();
     Routine hideWelcomeScreen();
     Tween openNotice(PopupNode* notice);

@@ -14,7 +14,6 @@ Item {
     readonly property alias controller: controller
 
     signal inviteClicked
-    signal purchasesRestored
 
     anchors.fill: parent
 
@@ -52,7 +51,7 @@ Item {
         text: shop.shopButton.text
     }
 
-    IAPManager { id: store; onPurchasesRestored: shop.purchasesRestored() }
+    IAPManager { id: store }
     ShopController {
         id: controller
         shopPanel: shopPanel

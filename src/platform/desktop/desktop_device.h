@@ -9,8 +9,11 @@ public:
     explicit DesktopDevice(const Settings& settings) : m_settings(settings) {}
 
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    QString platformName() const override { return "Linux"; }
     bool isInternetReachable() const override;
     QString uniqueIdentifier() const override;
+    QString model() const override { return QSysInfo::currentCpuArchitecture(); }
+    QString operatingSystem() const override { return QSysInfo::prettyProductName(); }
 
     void openUrl(const QUrl& url) override;
     /// Puts the text on the clipboard.

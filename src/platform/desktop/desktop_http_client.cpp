@@ -9,6 +9,8 @@
 namespace {
 constexpr std::chrono::milliseconds longestSilence = 30s;
 constexpr qint64 largestBodyInMemory = 32 << 20;
+constexpr qint64 largestFile = 256 << 20;
+constexpr int statusOk = 200;
 
 /// One request under way. It is a child of its reply.
 class Transfer : public QObject {
@@ -17,8 +19,10 @@ public:
     {
         connect(reply, &QNetworkReply::readyRead, this, &Transfer::takeBytes);
         connect(reply, &QNetworkReply::finished, this, &Transfer::finish);
-        if (!request.saveTo.isEmpty())
-            m_file.emplace(request.saveTo).open(QIODevice::WriteOnly);
+        if (!request.saveTo.isEmpty()) {
+            m_file = std::make_unique<QSaveFile>(request.saveTo);
+            m_file->open(QIODevice::WriteOnly);
+        }
         if (request.timeout > 0s)
             startRoutine(this, giveUpAfter(request.timeout));
     }
@@ -47,7 +51,7 @@ private:
             m_response.body += bytes;
         else if (!m_file->isOpen() || m_file->write(bytes) != bytes.size())
             fail(m_file->errorString());
-        if (m_response.body.size() > largestBodyInMemory)
+        if (m_response.body.size() > largestBodyInMemory || (m_file && m_file->pos() > largestFile))
             fail("The answer is too large");
     }
 
@@ -61,18 +65,35 @@ private:
             m_response.headers.insert(name.toLower(), value);
         if (m_reply->error() != QNetworkReply::NoError)
             fail(m_reply->errorString());
-        if (m_file && m_response.succeeded() && !(m_file->flush() && m_file->commit()))
-            fail(m_file->errorString());
-        m_file.reset();
+        if (m_file && m_response.status != statusOk)
+            fail(QString("An answer with status %1 holds no file").arg(m_response.status));
         stopRoutines(this);
-        m_result.set_value(m_response);
+        if (m_file && m_response.succeeded()) {
+            commitInBackground();
+        } else {
+            m_file.reset();
+            m_result.set_value(m_response);
+        }
         m_work.reset();
         m_reply->deleteLater();
     }
 
+    /// Committing waits until the whole file is on the disk.
+    void commitInBackground()
+    {
+        m_file->moveToThread(nullptr);
+        inBackground(
+            [file = std::move(m_file), response = m_response, result = std::move(m_result)]() mutable {
+                if (!file->flush() || !file->commit())
+                    response.error = file->errorString();
+                file.reset();
+                result.set_value(response);
+            });
+    }
+
     QNetworkReply* m_reply;
     std::optional<BackgroundWork> m_work{std::in_place};
-    std::optional<QSaveFile> m_file;
+    std::unique_ptr<QSaveFile> m_file;
     HttpResponse m_response;
     std::promise<HttpResponse> m_result;
 };

@@ -17,11 +17,28 @@ constexpr auto loopback = "127.0.0.1";
 SandboxWebServer::SandboxWebServer(const Sandbox& sandbox)
     : m_sandbox(sandbox), m_server(std::make_unique<httplib::Server>())
 {
+    addSite("connectivity", "/connectivity", [](const httplib::Request&, httplib::Response&) {});
     addSite("date", "/date", [this](const httplib::Request&, httplib::Response& response) {
         const QDateTime now = m_sandbox.device().now().toUTC();
         response.set_header("Date",
                             QLocale::c().toString(now, u"ddd, dd MMM yyyy HH:mm:ss 'GMT'").toStdString());
     });
+    addSite("store", "/store", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content("TEST HİZMETİ\n\nMağaza sayfası: " + request.get_param_value("id"),
+                             "text/plain; charset=utf-8");
+    });
+
+    // The pages that the settings and the privacy panel link to.
+    for (const auto& [page, title] : {std::pair{"terms", "Kullanım Koşulları"},
+                                      {"privacy", "Gizlilik Politikası"},
+                                      {"twitter", "Twitter profili"}}) {
+        const std::string text = std::string("TEST HİZMETİ\n\n") + title;
+        addSite("site", std::string("/") + page + ".html",
+                [text](const httplib::Request&, httplib::Response& response) {
+                    response.set_content(text, "text/plain; charset=utf-8");
+                });
+    }
+
     addSite("geolocation", "/geolocation/", [this](const httplib::Request&, httplib::Response& response) {
         const Settings& settings = m_sandbox.settings();
         const QJsonObject place{{"country", settings.text("sandbox.location.country")},

@@ -1,0 +1,102 @@
+#include "online/remote_image_downloader.h"
+
+#include "core/progress/game_data_controller.h"
+#include "core/services/section_picture.h"
+#include "engine/background_work.h"
+#include "online/web_addresses.h"
+#include "online/web_picture.h"
+#include "platform/analytics.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/http_client.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+#include <QCoreApplication>
+
+namespace {
+/// Gives the error, or an empty text once the picture is on the disk.
+QString store(const HttpResponse& response, const QString& path)
+{
+    // A network's login page comes with status 200 too.
+    QString error = response.succeeded() ? WebPicture::decode(response.body).error : response.error;
+    if (error.isEmpty())
+        Files::write(path, response.body, &error);
+    return error;
+}
+} // namespace
+
+void RemoteImageDownloader::start()
+{
+    ImageURL = platform().settings->url("backgrounds.ImageURL");
+    if (!ImageURL.isEmpty())
+        run(GetImageList());
+}
+
+Routine RemoteImageDownloader::GetImageList()
+{
+    Log::info("GetImageList starts");
+    co_await wait(10s);
+    while (!GameDataController::instance || !platform().device->isInternetReachable())
+        co_await nextFrame();
+
+    playerprefskey = '-' + platform().device->platformName() + '-' + QCoreApplication::applicationVersion();
+    for (int index = 0; index < progress().puzzleCount(); index += puzzlesPerSection) {
+        const QString fileName = DownloadedPictures::fileNameOf(progress().puzzleList.at(index).puzzleLevel);
+        if (DownloadedPictures::pathOf(fileName).isEmpty())
+            Log::error(QString("\"%1\" is no name for a file").arg(fileName));
+        else
+            imagesToDownload.append(fileName);
+    }
+    totalFiles = int(imagesToDownload.size());
+
+    for (const QString& fileName : std::as_const(imagesToDownload)) {
+        if (isImagedSavedToPlayerPrefs(fileName)) {
+            ++downloadedFiles;
+            continue;
+        }
+        run(DownloadFile(fileName));
+        co_await wait(2s);
+    }
+    Log::info("GetImageList ends");
+}
+
+Routine RemoteImageDownloader::DownloadFile(QString fileName)
+{
+    const HttpRequest request{.url = addressOf(ImageURL, fileName), .timeout = 20s};
+    const HttpResponse response = co_await platform().http->send(request);
+    auto storing = inBackground(
+        [response, path = DownloadedPictures::pathOf(fileName)] { return store(response, path); });
+    const QString error = co_await std::move(storing);
+    if (error.isEmpty()) {
+        ++downloadedFiles;
+        setPlayerPrefs(fileName);
+    } else {
+        co_await wait(5s);
+        run(DownloadFile(fileName));
+    }
+
+    reportOnce("DownloadOperationStarted");
+    if (downloadedFiles == totalFiles)
+        reportOnce("DownloadOperationFinished");
+}
+
+void RemoteImageDownloader::reportOnce(const QString& stage) const
+{
+    const QString key = stage + playerprefskey;
+    if (preferences().hasKey(key))
+        return;
+    preferences().setInt(key, 1);
+    platform().engineServices->customEvent("DownloadOperation", {{key, 1}});
+}
+
+void RemoteImageDownloader::setPlayerPrefs(const QString& fileName)
+{
+    preferences().setInt(DownloadedPictures::markerOf(fileName), 1);
+    preferences().save();
+}
+
+bool RemoteImageDownloader::isImagedSavedToPlayerPrefs(const QString& fileName)
+{
+    return preferences().hasKey(DownloadedPictures::markerOf(fileName));
+}

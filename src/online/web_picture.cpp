@@ -1,0 +1,19 @@
+#include "online/web_picture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+WebPicture WebPicture::decode(QByteArray bytes)
+{
+    constexpr qint64 mostPixels = 4096 * 4096;
+
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    // Not SVG, which may name local files.
+    if (reader.format() != "jpeg" && reader.format() != "png")
+        return {{}, "The answer is no picture"};
+    if (qint64(reader.size().width()) * reader.size().height() > mostPixels)
+        return {{}, "The picture is too large"};
+    const QImage image = reader.read();
+    return {image, image.isNull() ? reader.errorString() : QString()};
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+/// A picture as a server has sent it.
+struct WebPicture {
+    /// Takes JPEG and PNG, and no more pixels than a screen has use for. Safe on any thread.
+    static WebPicture decode(QByteArray bytes);
+
+    QImage image;
+    /// Empty when there is an image.
+    QString error;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/progress/puzzle.h"
+#include "core/services/section_picture.h"
+#include "core/services/singletons.h"
+#include "progression/menus/city_card.h"
+#include "ui/text_node.h"
+
+#include <QQmlComponent>
+
+/// The level map's two faces: the list of cities, and the puzzles of one section. `GameManager` chooses
+/// between them. Only the cities in view have a card, and a face that is hidden holds nothing.
+class LevelMap : public GameComponent, public SingletonBehaviour<LevelMap> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Node, mainMenuPanel, MainMenuPanel)
+    SCENE_REF(TextNode, headerText, headerText)
+
+    SCENE_REF(Node, mainLevel, MainLevel)
+    /// A `Flickable`.
+    SCENE_REF(QQuickItem, scrollRect, scrollRect)
+    SCENE_REF(QQuickItem, mainLevelContent, MainLevelContent)
+    SCENE_REF(QQmlComponent, cityCard, m_cityCard)
+    /// From the top of one card to the top of the next.
+    SCENE_VALUE(double, cardPitch, m_cardPitch, 1)
+
+    SCENE_REF(Node, subLevel, SubLevel)
+    SCENE_REF(SectionPicture, gridLayoutBG, GridLayoutBG)
+    SCENE_REF(QQuickItem, gridLayout, GridLayout)
+    SCENE_REF(QQmlComponent, puzzleButton, m_puzzleButton)
+
+    /// Lists the cities, scrolled to that of the level. Without a level, the list stays where it was.
+    void showCities(const Puzzle* level);
+    void showSection(const QString& section);
+    void hide();
+    /// Scrolls smoothly to the city that holds the section.
+    void glideTo(const QString& section);
+
+    /// Makes the cards that have come into view, and drops those that have left it.
+    Q_INVOKABLE void refreshCards();
+
+    bool isMainLevelPanelOpened = false;
+
+protected:
+    void start() override { CalculateScrollLength(); }
+
+private:
+    void CalculateScrollLength();
+    void ChangeSubLevelBackground(const QString& section) { GridLayoutBG->setSection(section); }
+    void showFace(Node* face);
+    /// The first city lies at the top of the view, the last at its bottom, and the others between.
+    double scrollOffsetOf(int city) const;
+    void scrollTo(double offset);
+
+    /// The number of cities.
+    int MainMenuPanelLength = 0;
+    QMap<int, CityCard*> m_cards;
+    /// The city whose section the level end has just reached, or -1. It has a card even out of view.
+    int m_arrivalCity = -1;
+    bool m_wasScrolled = false;
+};
+
+inline LevelMap& levelMap()
+{
+    return *LevelMap::instance;
+}

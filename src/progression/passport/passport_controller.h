@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/services/singletons.h"
+#include "progression/passport/city_stamp.h"
+#include "progression/passport/passport_book.h"
+#include "ui/popup_node.h"
+
+enum class Screens;
+
+/// Shows the passport, stamps a finished city in it, and congratulates the player on the last puzzle.
+class PassportController : public GameComponent, public MonoSingleton<PassportController> {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Shields the screen for as long as the book is out.
+    SCENE_REF(Node, overlay, m_overlay)
+    SCENE_REF(PassportBook, passport, passport)
+    SCENE_REF(QQmlComponent, stamp, m_stamp)
+    /// The buttons that turn the pages and close the book.
+    SCENE_REF(Node, buttons, m_buttons)
+
+    SCENE_REF(PopupNode, gameoverpanel, gameoverpanel)
+    SCENE_REF(TextNode, finishDateText, finishDateText)
+    SCENE_REF(ButtonNode, okbutton, okbutton)
+
+public:
+    Q_INVOKABLE void OpenPassPortPanel();
+    Q_INVOKABLE void ClosePassPortPanel();
+
+    /// Awaits the stamping of a city. Once begun it runs to its end, whatever becomes of the caller.
+    Routine Animate(const QString& city) { return run(stampingSequence(city)).finished(); }
+
+    void OpenGameOverPanel();
+    Q_INVOKABLE void CloseGameoverPanel();
+
+protected:
+    void start() override { SetCities(); }
+
+private:
+    void SetCities();
+    /// Makes the pages and their stamps, the first time that they are needed.
+    void bindPages();
+    CityStamp* spawnStamp(int cityIndex, QQuickItem* parent) const;
+    /// Null when the book has no place for the city.
+    CityStamp* getCityStamp(const QString& city) const { return m_stamps.value(city); }
+    void setCitiesStamps();
+
+    /// Raises the overlay, with the shut book still off the screen.
+    void takeOut(bool withButtons);
+    Routine slideIn();
+    void slideOut();
+
+    Routine stampingSequence(QString city);
+    Routine leafThrough(void (PassportBook::*turn)(), int leaves);
+    Routine StampPage(QString city);
+
+    /// In the order of the levels, with the names that the player reads beside them.
+    QStringList cities;
+    QStringList m_displayNames;
+    /// The last finished city, or -1.
+    int openedcityindex = -1;
+    QHash<QString, CityStamp*> m_stamps;
+    /// The city whose stamp is held back until it is struck.
+    QString m_cityToStamp;
+    /// The screen under the passport, while the player has it open.
+    std::optional<Screens> currentScreen;
+    RoutineHandle m_slidingIn;
+};
+
+inline PassportController& passport()
+{
+    return *PassportController::Instance();
+}

@@ -1,0 +1,159 @@
+#include "online/remote_image_downloader.h"
+#include "platform/files.h"
+#include "support/game_driver.h"
+#include "support/test_site.h"
+
+#include <QScopeGuard>
+
+namespace {
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QColor magenta(220, 20, 200);
+
+class BackgroundDownload : public GameTest {
+protected:
+    BackgroundDownload()
+    {
+        // Two sections, the second with one level.
+        game.levels.resize(puzzlesPerSection + 1);
+        game.settings().set("backgrounds.ImageURL", site.url("/imagesfennmark/"));
+        site.serve(first, picture);
+        site.serve(second, picture);
+    }
+
+    QStringList markers() const { return game.savedPreferences().keys().filter("SavedImage"); }
+    QStringList pictureFiles() const { return game.dataFolder().entryList({"*.jpg*"}); }
+
+    /// At the left edge of the window, where nothing covers it.
+    QColor backgroundColor(const QString& screenshot)
+    {
+        return game.screenshot(screenshot).pixelColor(3, 300);
+    }
+
+    const QString first = "/imagesfennmark/istanbul1.jpg";
+    const QString second = "/imagesfennmark/istanbul2.jpg";
+    const QByteArray picture = plainPicture(magenta, "jpeg");
+    TestSite site;
+};
+
+TEST_F(BackgroundDownload, PicturesComeOneEveryTwoSecondsOnceAnInstallation)
+{
+    const auto restoreVersion = qScopeGuard([] { QCoreApplication::setApplicationVersion({}); });
+    QCoreApplication::setApplicationVersion("1.2");
+    game.start();
+    game.advance(9.9s);
+    EXPECT_THAT(site.requests(), IsEmpty());
+    game.advance(2s);
+    EXPECT_THAT(markers(), ElementsAre("SavedImageistanbul1.jpg"));
+    EXPECT_THAT(game.parametersOf("DownloadOperation").keys(),
+                ElementsAre("DownloadOperationStarted-Test-1.2"));
+    game.advance(0.5s);
+    EXPECT_THAT(markers(), ElementsAre("SavedImageistanbul1.jpg", "SavedImageistanbul2.jpg"));
+    EXPECT_THAT(game.parametersOf("DownloadOperation").keys(),
+                ElementsAre("DownloadOperationFinished-Test-1.2"));
+    EXPECT_EQ(Files::read(game.dataFolder().filePath("istanbul2.jpg")), picture);
+
+    game.restart();
+    game.advance(3s);
+    EXPECT_EQ(RemoteImageDownloader::instance->downloadedFiles, 2);
+    EXPECT_EQ(site.requests().size(), 2);
+    EXPECT_EQ(game.events().count("DownloadOperation"), 2);
+}
+
+TEST_F(BackgroundDownload, NothingIsAskedUntilTheInternetIsReachable)
+{
+    game.device().isOnline = false;
+    game.start();
+    game.advance(15s);
+    EXPECT_THAT(site.requests(), IsEmpty());
+    game.device().isOnline = true;
+    game.advance(0.2s);
+    EXPECT_THAT(site.requests(), ElementsAre("GET " + first));
+}
+
+TEST_F(BackgroundDownload, OnlyAPictureIsMarkedAndAnythingElseIsTriedAgainAfterFiveSeconds)
+{
+    const TestSite::Page failures[] = {
+        TestSite::status(500),
+        TestSite::whole("<html>Ağa bağlanmak için giriş yapın</html>"),
+        TestSite::whole("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"),
+        TestSite::whole(""),
+        TestSite::cutOff(picture),
+        TestSite::redirect("file:///etc/hostname"),
+    };
+    game.levels.resize(1);
+    site.serve(first, TestSite::status(404));
+    game.start();
+    game.advance(10.5s);
+    for (qsizetype attempts = 1; const TestSite::Page& failure : failures) {
+        site.serve(first, failure);
+        game.advance(4s);
+        EXPECT_EQ(site.requests().size(), attempts);
+        game.advance(1.05s);
+        EXPECT_EQ(site.requests().size(), ++attempts);
+        EXPECT_THAT(markers() + pictureFiles(), IsEmpty());
+    }
+    EXPECT_EQ(game.events().count("DownloadOperation"), 1);
+
+    site.serve(first, TestSite::redirect(second));
+    game.advance(5s);
+    EXPECT_THAT(markers(), ElementsAre("SavedImageistanbul1.jpg"));
+    EXPECT_EQ(game.events().count("DownloadOperation"), 2);
+}
+
+TEST_F(BackgroundDownload, AStalledDownloadHoldsUpNoOtherAndIsGivenUpAfterTwentySeconds)
+{
+    site.serve(first, site.stall());
+    game.patience = 2s;
+    game.start();
+    game.advance(13s);
+    EXPECT_THAT(markers(), ElementsAre("SavedImageistanbul2.jpg"));
+    site.serve(first, picture);
+    game.advance(21.8s);
+    EXPECT_EQ(markers().size(), 1);
+    game.advance(0.6s);
+    EXPECT_EQ(markers().size(), 2);
+}
+
+TEST_F(BackgroundDownload, ASectionsNameLeadsNeitherOutOfTheDataFolderNorToAnotherAddress)
+{
+    game.levels[0].puzzleLevel = "../outside";
+    game.levels[puzzlesPerSection].puzzleLevel = "NEW YORK?1";
+    site.serve("/outside.jpg", picture);
+    site.serve("/imagesfennmark/../outside.jpg", picture);
+    site.serve("/imagesfennmark/NEW YORK?1.jpg", picture);
+    game.start();
+    game.advance(13s);
+    EXPECT_THAT(site.requests(), ElementsAre("GET /imagesfennmark/NEW%20YORK%3F1.jpg"));
+    EXPECT_THAT(pictureFiles(), ElementsAre("NEW YORK?1.jpg"));
+    EXPECT_FALSE(game.dataFolder().exists("../outside.jpg"));
+}
+
+TEST_F(BackgroundDownload, ADownloadedPictureShowsInTheLevel)
+{
+    game.playAt({.level = 3});
+    EXPECT_FALSE(looksLike(backgroundColor("background_built_in"), magenta));
+    game.settle();
+    game.restart();
+    game.tap("welcome/play");
+    game.settle();
+    EXPECT_TRUE(looksLike(backgroundColor("background_downloaded"), magenta));
+}
+
+TEST_F(BackgroundDownload, TheBuiltInPictureStandsInForAFileThatIsUnmarkedDamagedOrAPlaceholder)
+{
+    game.settings().set("backgrounds.ImageURL", "");
+    game.startAt({.level = 3});
+    const QColor builtIn = backgroundColor("background_fallback");
+    const std::pair<QByteArray, bool> cases[] = {
+        {picture, false}, {plainPicture(magenta, "jpeg", {8, 8}), true}, {"damaged", true}};
+    for (const auto& [file, isMarked] : cases) {
+        game.quit();
+        Files::write(game.dataFolder().filePath("istanbul1.jpg"), file);
+        game.startAt({.level = 3, .preferences = {{isMarked ? "SavedImageistanbul1.jpg" : "other", 1}}});
+        EXPECT_EQ(backgroundColor("background_fallback"), builtIn);
+    }
+    EXPECT_EQ(game.log.lines().filter(" with istanbul1").size(), 1);
+}
+} // namespace

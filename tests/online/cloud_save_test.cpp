@@ -1,0 +1,327 @@
+#include "core/progress/game_data_controller.h"
+#include "gameplay/level/level_manager.h"
+#include "platform/files.h"
+#include "support/game_driver.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+class CloudSave : public GameTest {
+protected:
+    CloudSave() { game.settings().set("sandbox.cloudFolder", cloud.path()); }
+
+    QString nodeFile(const QString& account) const { return cloud.filePath("users/" + account + ".json"); }
+    QByteArray node(const QString& account = "ayse") const
+    {
+        return Files::read(nodeFile(account)).value_or("");
+    }
+    void store(const QByteArray& json) const { ASSERT_TRUE(Files::write(nodeFile("ayse"), json)); }
+    void setReads(const QString& behaviour) { game.settings().set("sandbox.cloud.read", behaviour); }
+
+    static void connect(GameDriver& installation, const QString& account = "ayse")
+    {
+        installation.tap("welcome/connect");
+        installation.advance(0.1s);
+        installation.tap("cloudPanel/connect");
+        installation.advance(0.1s);
+        installation.tap("sandboxSheet/" + account);
+        installation.advance(1s);
+    }
+
+    void press(const QString& path)
+    {
+        game.tap(path);
+        game.advance(0.6s);
+    }
+
+    void logInFromSettings(const QString& account)
+    {
+        press("settingsPanel/login");
+        EXPECT_EQ(game.text("settingsPanel/login"), "Giriş Yapılıyor...");
+        press("sandboxSheet/" + account);
+    }
+
+    void play()
+    {
+        game.tap("welcome/play");
+        game.advance(1s);
+    }
+
+    static int highest() { return progress().highestPuzzleIndex(); }
+    static int score() { return progress().score(); }
+
+    QTemporaryDir cloud;
+    /// What a level of the fixtures adds to the score.
+    const int levelScore = FixtureLevels::plain().score();
+};
+
+TEST_F(CloudSave, TheInstallationBehindTakesOverLevelAndScoreButKeepsItsCoins)
+{
+    game.startAt({.level = 40, .coins = 900, .score = 1430});
+    game.screenshot("welcome-connect");
+    game.tap("welcome/connect");
+    game.advance(0.1s);
+    game.screenshot("cloud-connect");
+    game.pressBack();
+    game.advance(0.5s);
+    EXPECT_FALSE(game.isShown("cloudPanel"));
+    EXPECT_EQ(game.screen(), Screens::WelcomeScreen);
+
+    connect(game);
+    EXPECT_EQ(node(), R"({"level":40,"score":1430,"coin":900})");
+    EXPECT_TRUE(game.isShown("cloudPanel/ok"));
+    EXPECT_FALSE(game.isShown("welcome/connect"));
+    EXPECT_THAT(game.events(), Contains("ce_facebook_cloud_click"));
+    EXPECT_FALSE(game.log.contains("test-token"));
+    game.screenshot("cloud-saved");
+    game.quit();
+
+    GameDriver other;
+    other.windowSize = {540, 1200};
+    other.settings().set("sandbox.cloudFolder", cloud.path());
+    other.startAt({.level = 12, .coins = 250, .score = 430});
+    connect(other);
+    EXPECT_EQ(highest(), 40);
+    EXPECT_EQ(progress().currentPuzzleIndex().Value(), 12);
+    EXPECT_EQ(other.text("welcome/score"), "1.430");
+    EXPECT_EQ(other.coins(), 250);
+    EXPECT_TRUE(other.text("cloudPanel/info").contains(other.levels[40].puzzleName));
+    other.screenshot("cloud-taken");
+
+    other.kill();
+    other.start();
+    other.settle();
+    EXPECT_EQ(highest(), 40);
+    EXPECT_EQ(score(), 1430);
+    EXPECT_FALSE(other.isShown("cloudPanel"));
+    EXPECT_EQ(node(), R"({"level":40,"score":1430,"coin":250})");
+}
+
+TEST_F(CloudSave, EachKindOfStoredRecordIsMergedAtStart)
+{
+    const QByteArray local = R"({"level":12,"score":430,"coin":200})";
+    const int all = int(game.levels.size());
+    const struct {
+        QByteArray stored;
+        int highest;
+        int score;
+        bool isReplaced;
+    } cases[] = {
+        {R"({"level":5,"score":9000})", 12, 430, true},
+        {R"({"level":12,"score":9000})", 12, 430, true},
+        {R"({"score":9000})", 12, 430, true},
+        {R"({"level":"many","score":9000})", 12, 430, false},
+        {R"({"level":40.5})", 12, 430, false},
+        {R"({"level":40)", 12, 430, false},
+        {R"({"level":40,"score":"high"})", 40, 430, false},
+        {R"({"level":5000,"score":9000})", all, 9000, false},
+    };
+    game.startAt({.level = 12});
+    connect(game);
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.stored.toStdString());
+        game.quit();
+        store(expected.stored);
+        game.startAt({.level = 12, .score = 430});
+        EXPECT_EQ(highest(), expected.highest);
+        EXPECT_EQ(score(), expected.score);
+        EXPECT_EQ(node(), expected.isReplaced ? local : expected.stored);
+    }
+
+    // A level beyond the catalogue names the last puzzle, is told once, and stays in the cloud.
+    EXPECT_TRUE(game.text("cloudPanel/info").contains(game.levels.last().puzzleName));
+    game.restart();
+    EXPECT_FALSE(game.isShown("cloudPanel"));
+    EXPECT_EQ(node(), R"({"level":5000,"score":9000})");
+}
+
+TEST_F(CloudSave, AFailedReadLosesNothingAndIsTriedAgainAtTheNextUpload)
+{
+    const QByteArray stored = R"({"level":40,"score":1430,"coin":900})";
+    store(stored);
+    setReads("fail");
+    game.startAt({.level = 11, .score = 100});
+    connect(game);
+    play();
+    game.solveLevel();
+    EXPECT_TRUE(game.log.contains("ayse is faulted"));
+    EXPECT_EQ(node(), stored);
+    EXPECT_EQ(highest(), 12);
+    EXPECT_EQ(score(), 100 + levelScore);
+
+    setReads("work");
+    game.tap("finishPanel/next");
+    game.advance(1s);
+    game.solveLevel();
+    EXPECT_EQ(node(), stored);
+    EXPECT_EQ(highest(), 40);
+    EXPECT_EQ(score(), 1430);
+}
+
+TEST_F(CloudSave, AFailedWriteIsNotReportedAsSavedAndTheNextLevelMakesUpForIt)
+{
+    game.settings().set("sandbox.cloud.write", "refuse");
+    game.startAt({.level = 11});
+    connect(game);
+    EXPECT_FALSE(game.isShown("cloudPanel"));
+    EXPECT_EQ(node(), "");
+
+    game.settings().set("sandbox.cloud.write", "work");
+    play();
+    game.solveLevel();
+    EXPECT_THAT(node().toStdString(), HasSubstr(R"("level":12,"score":)" + std::to_string(levelScore)));
+    EXPECT_EQ(game.log.lines().count("Transaction complete."), 1);
+}
+
+TEST_F(CloudSave, AMergeInMidLevelLeavesTheLevelAndItsRecordAlone)
+{
+    store(R"({"level":40,"score":1430})");
+    setReads("stall");
+    game.startAt({.level = 11});
+    connect(game);
+    play();
+    game.swipe("KALE");
+    setReads("work");
+    game.settle();
+    EXPECT_TRUE(game.isShown("cloudPanel/goToLevel"));
+    EXPECT_EQ(highest(), 40);
+
+    game.restart();
+    play();
+    game.advance(2s);
+    EXPECT_EQ(levelManager().level->puzzleName, game.levels[11].puzzleName);
+    EXPECT_EQ(game.shownLetters(), 4);
+    game.solveLevel();
+    EXPECT_EQ(progress().currentPuzzleIndex().Value(), 12);
+    EXPECT_EQ(highest(), 40);
+    EXPECT_EQ(score(), 1430);
+}
+
+TEST_F(CloudSave, AMergeAtAnyMomentOfALevelsEndGivesTheSameProgress)
+{
+    game.startAt({.level = 11});
+    connect(game);
+    for (Seconds delay = 0s; delay < 6s; delay += 0.45s) {
+        SCOPED_TRACE(delay.count());
+        game.quit();
+        store(R"({"level":40,"score":1430})");
+        setReads("stall");
+        game.playAt({.level = 11, .score = 100});
+        for (const QString word : {"KALE", "ELMA", "KALEM"})
+            game.swipe(word);
+        ASSERT_TRUE(game.advanceUntil([this] { return game.screen() == Screens::LevelFinishPanel; }));
+        game.advance(delay);
+        setReads("work");
+        game.settle();
+
+        EXPECT_EQ(highest(), 40);
+        EXPECT_EQ(score(), 1430);
+        EXPECT_EQ(progress().currentPuzzleIndex().Value(), 12);
+        EXPECT_THAT(node().toStdString(), HasSubstr(R"("level":40,"score":1430)"));
+        // The news waits until the player has left the level's end.
+        EXPECT_FALSE(game.isShown("cloudPanel"));
+        game.tap("finishPanel/next");
+        game.advance(0.1s);
+        EXPECT_TRUE(game.isShown("cloudPanel/goToLevel"));
+    }
+}
+
+TEST_F(CloudSave, ALoginFromTheSettingsLeadsOnToTheMapWhateverTheyCover)
+{
+    store(R"({"level":40,"score":1430})");
+    for (const bool isInLevel : {false, true}) {
+        game.startAt({.level = 11});
+        if (isInLevel)
+            play();
+        press("settings");
+        logInFromSettings("cancel");
+        EXPECT_EQ(game.text("settingsPanel/login"), "Giriş Yap");
+        logInFromSettings("ayse");
+        EXPECT_EQ(game.text("settingsPanel/login"), "Çıkış Yap");
+
+        press("cloudPanel/goToLevel");
+        EXPECT_EQ(game.screen(), Screens::MainLevelScreen);
+        EXPECT_TRUE(game.isShown("levelMap"));
+        for (const QString gone : {"cloudPanel", "settingsPanel", "welcome", "board"})
+            EXPECT_FALSE(game.isShown(gone)) << gone.toStdString();
+
+        press("settings");
+        press("settingsPanel/login");
+        EXPECT_EQ(game.text("settingsPanel/login"), "Giriş Yap");
+        EXPECT_THAT(game.events(), Contains("c_settings_facebook_logout"));
+        game.quit();
+    }
+}
+
+TEST_F(CloudSave, AnAnswerThatComesAfterTheLogoutIsDropped)
+{
+    const QByteArray stored = R"({"level":40,"score":1430})";
+    store(stored);
+    for (const QString slowService : {"sandbox.cloud.read", "sandbox.cloud.signIn"}) {
+        SCOPED_TRACE(slowService.toStdString());
+        game.settings().set(slowService, "stall");
+        game.startAt({.level = 11});
+        press("settings");
+        logInFromSettings("ayse");
+        press("settingsPanel/login");
+        game.settings().set(slowService, "work");
+        game.settle();
+        EXPECT_EQ(highest(), 11);
+
+        game.restart();
+        EXPECT_EQ(highest(), 11);
+        EXPECT_EQ(node(), stored);
+        game.quit();
+    }
+}
+
+TEST_F(CloudSave, OneUsersReadDoesNotAllowUploadsForTheNext)
+{
+    const QByteArray stored = R"({"level":40,"score":1430})";
+    store(stored);
+    game.startAt({.level = 11});
+    press("settings");
+    logInFromSettings("mehmet");
+    EXPECT_THAT(node("mehmet").toStdString(), HasSubstr(R"("level":11)"));
+    // Only the connect button asks for the report of a first upload.
+    EXPECT_FALSE(game.isShown("cloudPanel"));
+
+    press("settingsPanel/login");
+    setReads("fail");
+    logInFromSettings("ayse");
+    press("settingsPanel/close");
+    play();
+    game.solveLevel();
+    EXPECT_EQ(node(), stored);
+}
+
+TEST_F(CloudSave, AUserIdCannotNameAnotherNode)
+{
+    store(R"({"level":40})");
+    for (const QByteArray id : {"../users/ayse", "x/../ayse", "../../escape"}) {
+        ASSERT_TRUE(Files::write(game.dataFolder().filePath("sandbox/authentication.json"),
+                                 R"({"account":")" + id + R"("})"));
+        game.log.clear();
+        game.startAt({.level = 12});
+        EXPECT_TRUE(game.log.contains("cannot name a node"));
+        EXPECT_EQ(highest(), 12);
+        game.quit();
+    }
+}
+
+TEST_F(CloudSave, AFailedSignInCanBeTriedAgainWithoutASecondLogin)
+{
+    game.settings().set("sandbox.cloud.signIn", "fail");
+    game.startAt({.level = 12});
+    connect(game);
+    EXPECT_TRUE(game.log.contains("SignInWithCredentialAsync encountered an error: "));
+
+    game.settings().set("sandbox.cloud.signIn", "work");
+    game.tap("welcome/connect");
+    game.advance(0.1s);
+    game.tap("cloudPanel/connect");
+    game.advance(1s);
+    EXPECT_THAT(node().toStdString(), HasSubstr(R"("level":12)"));
+}
+} // namespace

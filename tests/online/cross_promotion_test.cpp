@@ -1,0 +1,228 @@
+#include "core/progress/game_data_controller.h"
+#include "online/cross_promo_controller.h"
+#include "platform/files.h"
+#include "support/game_driver.h"
+#include "support/test_site.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QThread>
+
+namespace {
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto turkishList = "/secure/nalvorespiquandel_TR.txt";
+constexpr auto showEvent = "ce_crosspromo_show_levelend";
+constexpr auto clickEvent = "ce_crosspromo_click_levelend";
+
+/// VP8 in WebM, with a sound track: half a second of red, then half a second of blue.
+QByteArray redThenBlueVideo()
+{
+    const QString picture = " num-buffers=10 ! video/x-raw,width=320,height=180,framerate=20/1 ! parts. ";
+    const QString pipeline = "-q concat name=parts ! vp8enc ! webmmux name=file streamable=false ! filesink "
+                             "location=video.webm audiotestsrc num-buffers=43 ! vorbisenc ! file. "
+                             "videotestsrc pattern=red" +
+                             picture + "videotestsrc pattern=blue" + picture;
+    const QTemporaryDir folder;
+    QProcess encoder;
+    encoder.setWorkingDirectory(folder.path());
+    encoder.start("gst-launch-1.0", QProcess::splitCommand(pipeline));
+    encoder.waitForFinished();
+    return Files::read(folder.filePath("video.webm")).value();
+}
+
+class CrossPromotion : public GameTest {
+protected:
+    CrossPromotion()
+    {
+        game.settings().set("crossPromo.serverURLHttps", site.url("/secure/"));
+        game.settings().set("crossPromo.serverURLHttp", site.url("/plain/"));
+        game.settings().set("crossPromo.serverVideoURLHttps", site.url("/video/"));
+        game.setRemoteValues({}, {{"show_crosspromo_levelend", true}});
+    }
+
+    void solveNextLevel()
+    {
+        game.tap("finishPanel/next");
+        game.settle();
+        game.solveLevel();
+    }
+
+    /// A video keeps to real time, so this waits in real time.
+    bool videoTurns(QColor color, const QString& screenshot)
+    {
+        const QPoint middle = game.centreOf(game.find("promotion/video"));
+        for (const QDeadlineTimer deadline(20s); !deadline.hasExpired(); QThread::msleep(20)) {
+            game.step();
+            if (looksLike(game.window().grabWindow().pixelColor(middle), color))
+                return !game.screenshot(screenshot).isNull();
+        }
+        return false;
+    }
+
+    /// Every file of the installation that has "video" in its name, with its path from the data folder.
+    QStringList videoFiles() const
+    {
+        QStringList files;
+        QDirIterator file(game.dataFolder().filePath(".."), {"*video*"}, QDir::Files | QDir::Hidden,
+                          QDirIterator::Subdirectories);
+        while (file.hasNext())
+            files.append(game.dataFolder().relativeFilePath(file.next()));
+        return files;
+    }
+
+    TestSite site;
+};
+
+TEST_F(CrossPromotion, ADownloadedVideoLoopsAtTheLevelEndAndItsButtonOpensTheStore)
+{
+    site.serve(turkishList, "1\nKelime Bahçesi\ncom.example.bahce\nbahce.webm\n");
+    site.serve("/video/bahce.webm", redThenBlueVideo());
+    game.playAt({.level = 3});
+    EXPECT_FALSE(game.events().contains(showEvent));
+    game.solveLevel();
+
+    EXPECT_EQ(game.text("promotion/name"), "Kelime Bahçesi");
+    EXPECT_EQ(game.text("promotion/play"), "OYNA");
+    EXPECT_TRUE(videoTurns(Qt::blue, "promotion"));
+    EXPECT_TRUE(videoTurns(Qt::red, "promotion"));
+    EXPECT_TRUE(videoTurns(Qt::blue, "promotion"));
+    EXPECT_EQ(game.events().count(showEvent), 1);
+
+    game.tap("promotion/play");
+    EXPECT_THAT(game.device().openedUrls, ElementsAre("market://details?id=com.example.bahce"));
+    EXPECT_EQ(game.events().count(clickEvent), 1);
+
+    solveNextLevel();
+    EXPECT_TRUE(videoTurns(Qt::red, "promotion"));
+    EXPECT_EQ(game.events().count(showEvent), 2);
+
+    game.restart();
+    EXPECT_EQ(site.requests().filter("/video/").size(), 1);
+}
+
+TEST_F(CrossPromotion, PanelsTakeTurnsAndWaitForVideosThatAreMissingOrBroken)
+{
+    site.serve(turkishList, "3\nSıfır\n \n0.mp4\n<b>Bir</b> Varmış Bir Yokmuş: Masal Diyarının Kelimeleri\n"
+                            "a&referrer=b#c\n1.mp4\nİki\ncom.iki\n2.mp4");
+    site.serve("/video/2.mp4", "This is no video.");
+    game.windowSize = {540, 1200};
+    game.playAt({.level = 3});
+    game.solveLevel();
+    EXPECT_TRUE(game.text("promotion/name").startsWith("<b>Bir</b>"));
+    game.screenshot("promotion_waiting_tall");
+    game.tap("promotion/play");
+
+    solveNextLevel();
+    EXPECT_EQ(game.text("promotion/name"), "İki");
+    EXPECT_TRUE(game.log.contains("2.mp4 cannot be played"));
+
+    solveNextLevel();
+    EXPECT_EQ(game.text("promotion/name"), "Sıfır");
+    game.tap("promotion/play");
+
+    EXPECT_THAT(game.device().openedUrls, ElementsAre("market://details?id=a%26referrer%3Db%23c"));
+    EXPECT_EQ(game.events().count(clickEvent), 2);
+    EXPECT_EQ(game.events().count(showEvent), 0);
+}
+
+TEST_F(CrossPromotion, ThePanelNeedsAListTheRemoteSwitchAndAPlayerWhoSeesAdverts)
+{
+    const auto isShownAfterALevel = [&] {
+        game.tap("welcome/play");
+        game.settle();
+        game.solveLevel();
+        return game.isShown("promotion/body");
+    };
+    site.serve(turkishList, "<html>Giriş yapın</html>");
+    game.startAt({.level = 2});
+    EXPECT_FALSE(isShownAfterALevel());
+    EXPECT_EQ(site.requests().size(), 1);
+
+    site.serve(turkishList, "1\nA\ncom.a\na.mp4");
+    game.setRemoteValues({}, {{"show_crosspromo_levelend", false}});
+    game.restart();
+    EXPECT_FALSE(isShownAfterALevel());
+
+    game.setRemoteValues({}, {{"show_crosspromo_levelend", true}});
+    game.restart();
+    EXPECT_TRUE(isShownAfterALevel());
+    progress().RemoveAds();
+    solveNextLevel();
+    EXPECT_FALSE(game.isShown("promotion/body"));
+
+    const QStringList requestsSoFar = site.requests();
+    game.restart();
+    EXPECT_EQ(site.requests(), requestsSoFar);
+}
+
+TEST_F(CrossPromotion, TheFourAddressesOfTheListAreTriedInTheirOrder)
+{
+    site.serve(turkishList, TestSite::cutOff("1\nA\ncom.a\na.mp4"));
+    site.serve("/plain/nalvorespiquandel_TR.txt", TestSite::status(500));
+    game.startAt({});
+    EXPECT_THAT(site.requests(),
+                ElementsAre("GET /secure/nalvorespiquandel_TR.txt", "GET /plain/nalvorespiquandel_TR.txt",
+                            "GET /secure/nalvorespiquandel.txt", "GET /plain/nalvorespiquandel.txt"));
+    EXPECT_THAT(CrossPromoController::instance->Names(), IsEmpty());
+
+    site.serve("/secure/nalvorespiquandel.txt", "1\nA\ncom.a\na.mp4");
+    game.settings().set("device.culture", "fi_FI");
+    game.restart();
+    EXPECT_THAT(site.requests().mid(4), ElementsAre("GET /secure/nalvorespiquandel.txt", "GET /video/a.mp4"));
+}
+
+TEST_F(CrossPromotion, AHostileServerLeavesNothingButWholeVideosInTheDataFolder)
+{
+    const std::pair<QString, TestSite::Page> videos[] = {
+        {"../video-above.mp4", TestSite::whole("x")},
+        {game.assetFolder().filePath("video-absolute.mp4"), TestSite::whole("x")},
+        {"video.desktop", TestSite::whole("x")},
+        {"video-cut.mp4", TestSite::cutOff(QByteArray(1000, 'x'))},
+        {"video-error.mp4", TestSite::status(500)},
+        {"video-empty.mp4", TestSite::status(204)},
+        {"video-circle.mp4", TestSite::redirect("/video/video-circle.mp4")},
+        {"video-local.mp4", TestSite::redirect("file:///etc/hostname")},
+        {"video-moved.mp4", TestSite::redirect("/elsewhere")},
+        {"video-stalled.mp4", site.stall()},
+    };
+    QString list = "1000000";
+    for (const auto& [name, page] : videos) {
+        list += "\nOyun\ncom.oyun\n" + name;
+        site.serve("/video/" + name, page);
+    }
+    site.serve(turkishList, list.toUtf8());
+    site.serve("/elsewhere", "whole");
+    game.patience = 2s;
+    game.startAt({});
+    ASSERT_EQ(site.requests().last(), "GET /video/video-stalled.mp4");
+    game.quit();
+    EXPECT_THAT(videoFiles(), ElementsAre("video-moved.mp4"));
+    EXPECT_EQ(Files::read(game.dataFolder().filePath("video-moved.mp4")), "whole");
+
+    site.serve("/video/video-cut.mp4", "whole");
+    site.serve("/video/video-stalled.mp4", "whole");
+    game.start();
+    game.settle();
+    EXPECT_THAT(videoFiles(),
+                testing::UnorderedElementsAre("video-moved.mp4", "video-cut.mp4", "video-stalled.mp4"));
+}
+
+TEST_F(CrossPromotion, AServerWithAnUntrustedCertificateIsRefused)
+{
+    TestSite impostor(TestSite::Protocol::HttpsWithUntrustedCertificate);
+    impostor.serve(turkishList, "1\nSahte\ncom.sahte\nvideo.mp4");
+    impostor.serve("/video/video.mp4", "forged");
+    site.serve("/plain/nalvorespiquandel_TR.txt", "1\nGerçek\ncom.gercek\nvideo.mp4");
+    game.settings().set("crossPromo.serverURLHttps", impostor.url("/secure/"));
+    game.settings().set("crossPromo.serverVideoURLHttps", impostor.url("/video/"));
+    game.startAt({});
+
+    EXPECT_EQ(game.log.lines().filter(QRegularExpression("SSL handshake failed.*self-signed")).size(), 2)
+        << game.log.lines().join('\n').toStdString();
+    EXPECT_THAT(impostor.requests(), IsEmpty());
+    EXPECT_THAT(CrossPromoController::instance->Names(), ElementsAre("Gerçek"));
+    EXPECT_THAT(videoFiles(), IsEmpty());
+}
+} // namespace
