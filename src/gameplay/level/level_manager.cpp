@@ -18,6 +18,7 @@
 #include "gameplay/wheel/ui_letter_controller.h"
 #include "monetisation/shop/ads_controller.h"
 #include "monetisation/shop/shop_controller.h"
+#include "progression/menus/level_map.h"
 
 namespace {
 /// The frontier, and the first puzzle again once all are finished.
@@ -57,7 +58,9 @@ void LevelManager::Next()
     if (progress().highestPuzzleIndex() == 1)
         gameManager().OpenSecondLevelInformPanel();
     if (!progress().isAdsRemoved(StaticGameDataController::Interstitials)) {
+        levelMap().isBehindAdvert = true;
         AdsController::ShowInterstitialAds([](bool shown) {
+            levelMap().isBehindAdvert = false;
             if (shown)
                 RemoteConfigController::SendFirebaseData("ce_interstitial_onNext");
         });
