@@ -102,7 +102,7 @@ Item {
         onLoginClicked: account.facebook.LoginButtonOnSettingsScreen()
         onShareClicked: account.rate.shareMessage()
     }
-    PrivacySettingsButton { button: settings.privacyButton }
+    PrivacySettingsButton { button: settings.privacyButton; autoLocalization: false }
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
     ScreenPopups { id: popups; manager: manager }

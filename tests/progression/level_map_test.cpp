@@ -1,5 +1,6 @@
 #include "core/progress/game_data_controller.h"
 #include "core/services/section_picture.h"
+#include "support/adverts.h"
 #include "support/game_driver.h"
 
 using testing::Contains;
@@ -185,6 +186,18 @@ TEST_F(LevelMapScreen, FinishingACityStampsThePassportAndThenUnlocksTheNextCityI
     EXPECT_EQ(game.screen(), Screens::WelcomeScreen);
     game.quit();
     EXPECT_EQ(game.savedPreferences()["Stamped-" + city].toString(), "10.03.2026");
+}
+
+TEST_F(LevelMapScreen, TheStampingWaitsForAnInterstitialToEnd)
+{
+    game.skipsInterstitials = false;
+    game.playAt({.level = 53});
+    finishSection();
+    game.advance(15s);
+    EXPECT_THAT(celebrations(), IsEmpty());
+    Adverts::closeInterstitial(game);
+    game.advance(15s);
+    EXPECT_THAT(celebrations(), ElementsAre("stamp", "lock"));
 }
 
 TEST_F(LevelMapScreen, ReplayingACitysEndStampsItOnlyIfThatWasMissed)

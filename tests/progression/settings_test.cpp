@@ -68,10 +68,21 @@ TEST_F(SettingsPanel, TheShopOpenedFromItClosesToTheScreenThatItCovered)
     EXPECT_EQ(game.screen(), Screens::Gameplayscreen);
 }
 
+TEST_F(SettingsPanel, OffersThePrivacyControlWhereOneApplies)
+{
+    game.settings().set("sandbox.location.country", "US");
+    game.settings().set("sandbox.location.region", "California");
+    open();
+    game.screenshot("settings-with-privacy");
+    tap("settingsPanel/privacySettings");
+    EXPECT_TRUE(game.isShown("doNotSellPanel"));
+}
+
 TEST_F(SettingsPanel, TheSlidersSetTheVolumesForGood)
 {
     open();
     game.screenshot("settings");
+    EXPECT_FALSE(game.isShown("settingsPanel/privacySettings"));
     slide("music", -1);
     slide("sound", -0.4);
     EXPECT_EQ(game.audio().channels["music"].volume, 0);

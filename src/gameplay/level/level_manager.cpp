@@ -20,6 +20,7 @@
 #include "monetisation/shop/shop_controller.h"
 #include "progression/daily/daily_puzzle_controller.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
+#include "progression/menus/level_map.h"
 
 namespace {
 /// The frontier, and the first puzzle again once all are finished.
@@ -69,7 +70,9 @@ void LevelManager::Next()
     if (progress().highestPuzzleIndex() == 1)
         gameManager().OpenSecondLevelInformPanel();
     if (!progress().isAdsRemoved(StaticGameDataController::Interstitials)) {
+        levelMap().isBehindAdvert = true;
         AdsController::ShowInterstitialAds([](bool shown) {
+            levelMap().isBehindAdvert = false;
             if (shown)
                 RemoteConfigController::SendFirebaseData("ce_interstitial_onNext");
         });

@@ -99,7 +99,7 @@ Popup {
             SettingsButton { objectName: "contact"; icon: "mail"; text: "Bize Yaz"; onClicked: settings.ContactUs() }
             SettingsButton { objectName: "twitter"; icon: "heart"; text: "Takip Et"; onClicked: settings.OnClick_TwitterButton() }
         }
-        SettingsButton { id: privacy; objectName: "privacySettings"; width: 844; icon: "shield_privacy" }
+        SettingsButton { id: privacy; objectName: "privacySettings"; width: 844; icon: "shield_privacy"; text: "Gizlilik Ayarları" }
         Row {
             Link { objectName: "terms"; text: "Kullanım Koşulları"; onClicked: settings.OpenTermsAndConditions() }
             Link { objectName: "privacyPolicy"; text: "Gizlilik Politikası"; onClicked: settings.OpenPrivacyPolicy() }

@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE void refreshCards();
 
     bool isMainLevelPanelOpened = false;
+    /// The game runs on under an interstitial, so the stamping and the unlocking wait for its end.
+    bool isBehindAdvert = false;
 
 protected:
     void start() override { CalculateScrollLength(); }

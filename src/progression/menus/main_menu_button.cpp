@@ -47,8 +47,11 @@ Routine MainMenuButton::showProgress()
         co_return;
 
     const bool isJustReached = data.willOpenSubLevel == puzzleLevelName();
-    if (isJustReached)
+    if (isJustReached) {
+        while (levelMap().isBehindAdvert)
+            co_await nextFrame();
         data.willOpenSubLevel.clear();
+    }
 
     if (isJustReached && data.highestPuzzleIndex() == data.currentPuzzleIndex()) {
         if (isStampDue()) {
