@@ -69,6 +69,7 @@ void GameDataController::IncreaseCurrentPuzzleIndex()
         setCurrentPuzzleIndex(next);
         if (next > highestPuzzleIndex()) {
             setHighestPuzzleIndex(next);
+            coreLinks().countFinishedLevel();
             coreLinks().uploadProgress();
         }
     }

@@ -20,6 +20,7 @@
 #include "monetisation/shop/shop_controller.h"
 #include "progression/daily/daily_puzzle_controller.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
+#include "progression/daily/daily_task_controller.h"
 
 namespace {
 /// The frontier, and the first puzzle again once all are finished.
@@ -172,6 +173,8 @@ void LevelManager::GameOver()
     for (HintController* hint : HintController::all())
         hint->withdraw();
     buttons->closeExtraWordsPanelAtOnce();
+    // A hint can solve the level behind the task panel.
+    dailyTasks().CloseDailyTaskPanel();
     levelEnd->GameOver();
 }
 
