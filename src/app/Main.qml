@@ -105,6 +105,8 @@ Item {
     PrivacySettingsButton { button: settings.privacyButton; autoLocalization: false }
     DictionaryPanel { id: dictionary; inGameButton: gameplay.dictionaryButton }
     DictionaryTutorialPanel {}
+    DailyTasks { welcomePlace: welcome.dailyTasksPlace; gameplayPlace: gameplay.dailyTasksPlace }
+    DailyGiftPanel {}
     ScreenPopups { id: popups; manager: manager }
     Shop {
         id: shop

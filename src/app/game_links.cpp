@@ -7,6 +7,7 @@
 #include "online/leader_board_manager.h"
 #include "progression/daily/daily_puzzle_controller.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
+#include "progression/daily/daily_task_controller.h"
 #include "progression/menus/settings_controller.h"
 
 const Puzzle* GameLinks::levelOnBoard() const
@@ -54,6 +55,11 @@ void GameLinks::reportScore(qint64 score)
 void GameLinks::showCredit()
 {
     levelManager().buttons->showCredit();
+}
+
+void GameLinks::countFinishedLevel()
+{
+    dailyTasks().IncreaseFinishedLevel();
 }
 
 void GameLinks::onAdsRemoved()

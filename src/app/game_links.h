@@ -17,4 +17,5 @@ public:
 
     void showCredit() override;
     void onAdsRemoved() override;
+    void countFinishedLevel() override;
 };

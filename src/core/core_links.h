@@ -31,6 +31,8 @@ public:
     /// Writes the balance onto the shop button.
     virtual void showCredit() = 0;
     virtual void onAdsRemoved() = 0;
+    /// A level was solved for the first time.
+    virtual void countFinishedLevel() = 0;
 };
 
 CoreLinks& coreLinks();

@@ -62,8 +62,16 @@ void GameDriver::writeFixtures()
     writeJsonFile(dictionary, {{"items", items}});
 }
 
+void GameDriver::forgetLastGift()
+{
+    if (QJsonObject store = savedPreferences(); !store.take("DR_LastDOY").isUndefined())
+        writeJsonFile(dataFolder().filePath("preferences.json"), store);
+}
+
 void GameDriver::launch()
 {
+    if (!offersDailyGift)
+        forgetLastGift();
     if (!usesShippedContent)
         writeFixtures();
     const Machine machine{dataFolder(), m_settings, m_device, m_audio, m_notifications};

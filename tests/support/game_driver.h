@@ -103,11 +103,14 @@ public:
     bool usesShippedContent = false;
     /// Whether an interstitial that a tap brings up is closed straight away.
     bool skipsInterstitials = true;
+    /// Otherwise every start looks like the first one to the daily gift, which gives none then.
+    bool offersDailyGift = false;
     QSize windowSize{540, 960};
     quint32 seed = 1;
 
 private:
     void writeFixtures();
+    void forgetLastGift();
 
     QTemporaryDir m_folder;
     std::shared_ptr<Settings> m_settings = std::make_shared<Settings>();

@@ -71,6 +71,7 @@ void GameDataController::IncreaseCurrentPuzzleIndex()
         setCurrentPuzzleIndex(next);
         if (next > highestPuzzleIndex()) {
             setHighestPuzzleIndex(next);
+            coreLinks().countFinishedLevel();
             coreLinks().uploadProgress();
         }
     }

@@ -10,6 +10,7 @@
 #include "gameplay/screens/game_manager.h"
 #include "gameplay/screens/tutorial_controller.h"
 #include "platform/preferences.h"
+#include "progression/daily/daily_task_controller.h"
 
 namespace {
 constexpr Seconds popDuration = 0.35s;
@@ -46,6 +47,7 @@ Routine GameplayButtons::ShowButtons()
         ShowButton(button);
     for (HintController* hint : HintController::all())
         hint->ShowButton();
+    dailyTasks().ShowGamePlayButton();
 
     if (progress().highestPuzzleIndex() == 0)
         TutorialController::StartTutorial();
@@ -62,6 +64,7 @@ void GameplayButtons::HideButtons()
     HideButton(ShuffleButton);
     for (HintController* hint : HintController::all())
         hint->HideButton();
+    dailyTasks().HideButton();
 }
 
 void GameplayButtons::ShowControlsPanel()

@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
 #include "progression/daily/daily_result_panel.h"
+#include "progression/daily/daily_task_controller.h"
 
 namespace {
 constexpr Seconds popDuration = 0.35s;
@@ -49,6 +50,7 @@ void endDailyPuzzle()
     RemoteConfigController::SendFirebaseData("c_dailypuzzle_solved");
     levelManager().runInLevel(dailyPuzzle().resultPanel->OpenDailyGiftFinishPanelAfterFinish());
     dailyPuzzle().SetDailyPuzzleState(DailyPuzzleState::Solved);
+    dailyTasks().IncreaseDailyPuzzle();
     // Last, since it saves: the stars and the solved day reach the disk together.
     progress().ResetPuzzleState();
 }

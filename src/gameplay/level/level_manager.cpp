@@ -21,6 +21,7 @@
 #include "progression/daily/daily_puzzle_controller.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
 #include "progression/menus/level_map.h"
+#include "progression/daily/daily_task_controller.h"
 
 namespace {
 /// The frontier, and the first puzzle again once all are finished.
@@ -175,6 +176,8 @@ void LevelManager::GameOver()
     for (HintController* hint : HintController::all())
         hint->withdraw();
     buttons->closeExtraWordsPanelAtOnce();
+    // A hint can solve the level behind the task panel.
+    dailyTasks().CloseDailyTaskPanel();
     levelEnd->GameOver();
 }
 

@@ -12,6 +12,7 @@
 #include "gameplay/level/word_effects.h"
 #include "gameplay/screens/game_manager.h"
 #include "progression/daily/daily_puzzle_controller.h"
+#include "progression/daily/daily_task_controller.h"
 
 namespace {
 QList<PuzzleWord>& words()
@@ -77,6 +78,7 @@ void WordCheck::takeExtraWord(const QString& word)
     if (manager.foundExtraWords.size() == 1 && foundWordCount(*manager.level) == 0)
         dictionary().ShowDictionaryButton();
     manager.runInLevel(manager.effects->PopulateWordExtraWord(word));
+    dailyTasks().IncreaseFoundExtraWordLevel();
     manager.saveProgress();
 }
 

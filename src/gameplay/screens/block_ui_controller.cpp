@@ -9,6 +9,7 @@
 #include "gameplay/level/gameplay_buttons.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/game_manager.h"
+#include "progression/daily/daily_task_controller.h"
 
 namespace {
 const QColor fadedText = QColor::fromRgbF(1, 1, 1, 0.05F);
@@ -28,6 +29,7 @@ void setGeneralUI(bool on)
     buttons.ShopButton->setTextColor(on ? Qt::white : fadedText);
     buttons.LevelNameText->setColor(on ? Qt::white : fadedText);
     buttons.WordBagButton->setTextColor(on ? Qt::black : fadedText);
+    dailyTasks().setButtonBlocked(!on);
     if (on || WatchButtonController::instance->showWathcButtonInGame)
         buttons.WatchButtonInGame->setInteractable(on);
 

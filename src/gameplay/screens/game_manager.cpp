@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
 #include "progression/daily/daily_result_panel.h"
+#include "progression/daily/daily_task_controller.h"
 #include "progression/menus/settings_controller.h"
 #include "progression/passport/passport_controller.h"
 
@@ -147,6 +148,9 @@ void GameManager::Back()
         else
             dictionary().Back();
         break;
+    case Screens::DailyTaskScreen:
+        dailyTasks().CloseDailyTaskPanel();
+        break;
     case Screens::ExitConfirmPopUp:
         CloseExitConfirmPopUp();
         break;
@@ -208,6 +212,8 @@ Routine GameManager::showWelcomeScreen()
 
     tween::scale(FaceBookInviteButtonInWelcomeScreen, 1, 0.3s).ease(Ease::OutBack);
     co_await wait(0.1s);
+
+    dailyTasks().DailyTaskButton->ShowButton();
 }
 
 Routine GameManager::hideWelcomeScreen()
@@ -220,6 +226,7 @@ Routine GameManager::hideWelcomeScreen()
         tween::cancel(node);
         node->setScale(0);
     }
+    dailyTasks().DailyTaskButton->HideButton();
 }
 
 void GameManager::OpenLeaderBoard()

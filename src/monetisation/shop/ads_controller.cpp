@@ -11,8 +11,11 @@
 #include "platform/analytics.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
+#include "progression/daily/daily_gift_controller.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
 #include "progression/daily/daily_result_panel.h"
+#include "progression/daily/daily_task_controller.h"
 
 namespace {
 /// In the canvas's pixels.
@@ -46,6 +49,14 @@ void AdsController::RewardUser()
 {
     RemoteConfigController::SendFirebaseData("c_ad_rewarded_total");
     switch (shop().rewardedVideoSource) {
+    case RewardedVideoSource::DailyGift2X:
+        shop().AnimateCoin(2 * DailyGiftController::Instance()->credittoadd);
+        reportWatched("DailyGift2X");
+        break;
+    case RewardedVideoSource::DailyTask:
+        dailyTasks().AfterWatchVideo();
+        reportWatched("DailyTask");
+        break;
     case RewardedVideoSource::FinishPuzzle2X:
         // The player may have taken the single reward while the video was on its way.
         if (LevelEnd& levelEnd = *levelManager().levelEnd; levelEnd.claimSectionReward()) {

@@ -10,17 +10,13 @@
 #include "platform/preferences.h"
 #include "progression/daily/month_calendar.h"
 #include "progression/daily/month_record.h"
+#include "progression/daily/trusted_day.h"
 
 namespace {
 constexpr auto stateKey = "DailyPuzzleState";
 // Despite their names, these mark what the day check has seen, not what was solved.
 constexpr auto seenDayKey = "LastSolvedDailyPuzzle";
 constexpr auto seenMonthKey = "LastSolvedDailyPuzzleMonth";
-
-bool isDateKnown()
-{
-    return !TimerController::instance->currentDate.isNull();
-}
 } // namespace
 
 void DailyPuzzleFinishController::start()
@@ -35,20 +31,13 @@ void DailyPuzzleFinishController::start()
 
 Routine DailyPuzzleFinishController::CheckDailyPuzzle()
 {
-    TimerController& timer = *TimerController::instance;
     for (;;) {
         Log::info("CheckDailyPuzzle");
         co_await waitUntil(isDateKnown);
-        currdate = timer.currentDate;
-        if (takeUpDate())
+        currdate = TimerController::instance->currentDate;
+        if (takeUpDate() || !isMidnightNear(currdate))
             co_return;
-
-        const std::chrono::seconds toMidnight(currdate.secsTo(currdate.date().addDays(1).startOfDay()));
-        if (toMidnight >= 30min)
-            co_return;
-        co_await wait(toMidnight + 60s);
-        // The next round does not wait for the answer, so the new day is taken up by the one after it.
-        timer.run(timer.GetCurrentDate());
+        co_await waitPastMidnight(currdate);
     }
 }
 

@@ -1,0 +1,137 @@
+#include "platform/preferences.h"
+#include "progression/daily/gift_days.h"
+#include "support/adverts.h"
+#include "support/game_driver.h"
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+namespace {
+/// The driver's 10 March.
+constexpr int today = 69;
+
+TEST(GiftDays, AreCountedAcrossNewYear)
+{
+    const struct {
+        int lastGift;
+        QDate date;
+        int daysSince;
+        bool isStreak;
+    } cases[] = {
+        {100, {2026, 4, 10}, 0, false}, {100, {2026, 4, 11}, 1, true}, {101, {2026, 4, 13}, 2, false},
+        {365, {2027, 1, 1}, 1, true},   {366, {2029, 1, 1}, 1, true},  {364, {2027, 1, 1}, 2, false},
+        {365, {2029, 1, 3}, 4, false},
+    };
+    for (const auto& [lastGift, date, daysSince, isStreak] : cases) {
+        SCOPED_TRACE(date.toString().toStdString());
+        EXPECT_EQ(daysSinceGift(lastGift, date), daysSince);
+        EXPECT_EQ(continuesStreak(lastGift, date), isStreak);
+    }
+}
+
+class DailyGift : public GameTest {
+protected:
+    DailyGift() { game.offersDailyGift = true; }
+
+    void startAfterAGiftOn(int day)
+    {
+        game.startAt({.preferences = {{"DR_LastDOY", day}, {"DR_LastRewardDay", 4}}});
+    }
+
+    /// Gives the coins that the box holds.
+    int openBox()
+    {
+        game.tap("box0");
+        game.advance(3.5s);
+        return game.text("dailyGiftPanel/collect").section(' ', 1).toInt();
+    }
+};
+
+TEST_F(DailyGift, ComesOnceADayFromTheSecondDayOnAndIsPaidOnce)
+{
+    game.windowSize = {540, 1200};
+    game.startAt({});
+    EXPECT_FALSE(game.isShown("dailyGiftPanel"));
+    game.device().advance(24h);
+    game.restart();
+    game.pressBack();
+    game.advance(1s);
+    ASSERT_TRUE(game.isShown("dailyGiftPanel"));
+    EXPECT_EQ(game.screen(), Screens::WelcomeScreen);
+    game.screenshot("gift_boxes");
+
+    const int gift = openBox();
+    game.screenshot("gift_offer");
+    EXPECT_EQ(game.text("dailyGiftPanel/double"), QString("TOPLA %1").arg(2 * gift));
+    EXPECT_EQ(game.parametersOf("DailyGift"), (QVariantMap{{"DoubleOfferLoaded", 1}}));
+    EXPECT_THAT(game.sounds(),
+                IsSupersetOf({"dailygiftboxbring", "dailygiftboxopen", "dailygiftcoinoutbox"}));
+
+    for (const QString button : {"collect", "double", "collect"})
+        game.tap("dailyGiftPanel/" + button);
+    game.settle();
+    EXPECT_EQ(game.coins(), 200 + gift);
+    EXPECT_THAT(game.events(), Not(Contains("ce_rewarded_daily_double")));
+    game.pressBack();
+    game.advance(1s);
+    EXPECT_EQ(game.screen(), Screens::ExitConfirmPopUp);
+
+    game.restart();
+    EXPECT_FALSE(game.isShown("dailyGiftPanel"));
+    EXPECT_EQ(game.savedPreferences()["DR_LastRewardDay"], 1);
+}
+
+TEST_F(DailyGift, TheVideoDoublesItOnlyWhenWatchedToTheEnd)
+{
+    for (const bool isWatched : {true, false}) {
+        startAfterAGiftOn(today - 1);
+        const int gift = openBox();
+        game.tap("dailyGiftPanel/double");
+        isWatched ? Adverts::finishRewarded(game) : Adverts::abandonRewarded(game);
+        game.settle();
+        EXPECT_EQ(game.coins(), isWatched ? 200 + 2 * gift : 200);
+        EXPECT_FALSE(game.isShown("dailyGiftPanel"));
+        game.quit();
+    }
+    EXPECT_EQ(game.events().count("ce_rewarded_daily_double"), 2);
+    EXPECT_EQ(game.parametersOf("WatchRV"), (QVariantMap{{"DailyGift2X", 1}}));
+}
+
+TEST_F(DailyGift, WaitsForAVideoAndForTheWelcomeScreen)
+{
+    Adverts::setNetworks(game, "fail");
+    startAfterAGiftOn(today - 1);
+    EXPECT_FALSE(game.isShown("dailyGiftPanel"));
+
+    game.restart();
+    game.tap("welcome/play");
+    Adverts::setNetworks(game, "work");
+    game.advance(70s);
+    EXPECT_FALSE(game.isShown("dailyGiftPanel"));
+    game.pressBack();
+    game.advance(1s);
+    EXPECT_TRUE(game.isShown("dailyGiftPanel"));
+    EXPECT_EQ(preferences().getInt("DR_LastRewardDay"), 5);
+}
+
+TEST_F(DailyGift, AReturnWithinAWeekIsReportedAndAGapEndsTheStreak)
+{
+    const struct {
+        int daysAway;
+        bool isReported;
+        int streak;
+    } cases[] = {{1, true, 5}, {6, true, 1}, {7, false, 1}};
+    for (const auto& [daysAway, isReported, streak] : cases) {
+        SCOPED_TRACE(daysAway);
+        game.events().clear();
+        startAfterAGiftOn(today - daysAway);
+        EXPECT_EQ(preferences().getInt("DR_LastRewardDay"), streak);
+        EXPECT_EQ(game.events().contains("ce_returned_within_7_days"), isReported);
+        if (isReported) {
+            EXPECT_EQ(game.parametersOf("ce_returned_within_7_days")["day"], daysAway);
+        }
+        game.quit();
+    }
+}
+} // namespace
