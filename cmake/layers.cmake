@@ -19,9 +19,6 @@ function(duveru_add_layer name)
 
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    # moc looks for new headers only when a file that it knows has changed, such as this list of them.
-    file(CONFIGURE OUTPUT sources.cmake CONTENT "# ${sources}\n")
-    include(${CMAKE_CURRENT_BINARY_DIR}/sources.cmake)
     duveru_use_common_setup(${target})
 
     # moc looks again only when a file that it knows has changed, so it would overlook a new header.
