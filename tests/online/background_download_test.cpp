@@ -140,15 +140,15 @@ TEST_F(BackgroundDownload, ADownloadedPictureShowsInTheLevelAndOnTheMap)
     game.settle();
     EXPECT_TRUE(looksLike(backgroundColor("background_downloaded"), magenta));
 
-    game.pressBack();
-    game.settle();
-    ASSERT_TRUE(game.isShown("levelMap/sectionPicture"));
-    EXPECT_TRUE(looksLike(backgroundColor("background_downloaded_section"), magenta));
-
-    game.pressBack();
+    game.restart();
+    game.tap("welcome/map");
     game.settle();
     const QPoint thumbnail = game.centreOf(&game.item("levelMap/istanbul1/thumbnail"));
     EXPECT_TRUE(looksLike(game.screenshot("background_downloaded_map").pixelColor(thumbnail), magenta));
+    game.tap("levelMap/istanbul1");
+    game.settle();
+    ASSERT_EQ(game.screen(), Screens::SubLevelScreen);
+    EXPECT_TRUE(looksLike(backgroundColor("background_downloaded_section"), magenta));
 }
 
 TEST_F(BackgroundDownload, TheBuiltInPictureStandsInForAFileThatIsUnmarkedDamagedOrAPlaceholder)
