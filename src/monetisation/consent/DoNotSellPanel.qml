@@ -1,5 +1,4 @@
 import QtQuick
-import Duveru.Engine
 import Duveru.Ui
 import Duveru.Monetisation
 
