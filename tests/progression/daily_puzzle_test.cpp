@@ -1,3 +1,4 @@
+#include "core/progress/puzzle_record.h"
 #include "core/storage/masked_preferences.h"
 #include "gameplay/level/level_manager.h"
 #include "monetisation/shop/ads_controller.h"
@@ -162,6 +163,16 @@ TEST_F(DailyPuzzle, AHintThatUncoversTheStampMovesItOnWithoutCountingIt)
     EXPECT_NE(stampCell(game), first);
     EXPECT_FALSE(stampCell(game)->isLetterShown());
     EXPECT_EQ(game.text("stampBar/count"), "");
+}
+
+TEST_F(DailyPuzzle, TheStampPassesOverAWordThatHintsHaveFilled)
+{
+    game.startAt({.level = 12});
+    // As when a hint has just uncovered the last letter of the last word, and taken the stamp from it.
+    PuzzleRecord{6, {}, {11, 11, 11}, {0, 1, 2}, {}}.write(PuzzleType::DailyPuzzle);
+    openPuzzle();
+    ASSERT_NE(stampCell(game), nullptr);
+    EXPECT_FALSE(stampCell(game)->isLetterShown());
 }
 
 TEST_F(DailyPuzzle, HintsAloneSolveItAndMoveTheStampButWinNoStar)
@@ -348,6 +359,25 @@ TEST_F(DailyPuzzle, MidnightBringsANewPuzzleAfterTwoWaitsAndItsStarsFlyAgain)
     EXPECT_EQ(starsShown("dailyResult/today"), 2);
     game.settle();
     EXPECT_EQ(game.text("monthBar/total"), "3");
+}
+
+TEST_F(DailyPuzzle, APuzzlePlayedAcrossMidnightCountsForItsOwnDayAndLeavesTheNextToPlay)
+{
+    game.startAt({.level = 12});
+    restartOn({2026, 3, 10}, {23, 59, 50});
+    openPuzzle();
+    game.advance(150s);
+    solveFor(game, 1);
+    game.advance(12s);
+    EXPECT_EQ(saved("DailyPuzzlePlayedDays"), ",10");
+    EXPECT_EQ(starsShown("calendar/day 10"), 1);
+
+    game.tap("dailyResult/continue");
+    game.advance(1s);
+    leaveLevel();
+    EXPECT_TRUE(game.isShown("dailyPuzzle/NotiIcon"));
+    openPuzzle();
+    EXPECT_EQ(levelManager().level->puzzleName, "0");
 }
 
 TEST_F(DailyPuzzle, TheCalendarStartsOnTheRightWeekdayAndShowsWhatCanBeReadOfDamagedTexts)

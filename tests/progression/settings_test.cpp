@@ -138,6 +138,14 @@ TEST_F(SettingsPanel, LinksLeadToTheMakersPagesAndSupport)
                                                                 "c_settings_policy", "c_settings_support"));
 }
 
+TEST_F(SettingsPanel, SharingLeavesItOpen)
+{
+    open();
+    tap("settingsPanel/share");
+    EXPECT_THAT(game.events(), Contains("c_settings_share"));
+    EXPECT_EQ(game.screen(), Screens::SettingsPanel);
+}
+
 TEST_F(SettingsPanel, TheProfileOpensInItsAppOrElseOnTheWebOncePerStay)
 {
     const QString app = "twitter://user?screen_name=duverutirvalo";

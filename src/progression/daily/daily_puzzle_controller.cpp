@@ -21,6 +21,12 @@ bool isBegun(const PuzzleWord& word)
 {
     return !word.isFound && hiddenCellsOf(word).size() < word.length();
 }
+
+/// Not a word whose last letter has just been uncovered, and that has yet to be marked as found.
+bool canTakeStamp(const PuzzleWord& word)
+{
+    return isBegun(word) && !hiddenCellsOf(word).isEmpty();
+}
 } // namespace
 
 void DailyPuzzleController::SetSlider(const Puzzle& puzzle)
@@ -66,10 +72,10 @@ void DailyPuzzleController::SetNextPlane()
 Routine DailyPuzzleController::layNextStamp()
 {
     const auto words = std::as_const(levelManager().level->PuzzleWords) | std::views::reverse;
-    const auto word = std::ranges::find_if(words, isBegun);
-    if (word == words.end())
+    if (std::ranges::none_of(words, isBegun))
         co_return;
-    const QList<GridCellController*> cells = hiddenCellsOf(*word);
+    const auto word = std::ranges::find_if(words, canTakeStamp);
+    const auto cells = word == words.end() ? QList<GridCellController*>() : hiddenCellsOf(*word);
     co_await nextFrame();
 
     if (cells.isEmpty())

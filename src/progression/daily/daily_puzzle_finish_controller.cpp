@@ -4,10 +4,12 @@
 #include "core/progress/game_data_controller.h"
 #include "core/services/timer_controller.h"
 #include "core/storage/masked_preferences.h"
+#include "gameplay/level/level_manager.h"
 #include "gameplay/screens/block_ui_controller.h"
 #include "gameplay/screens/game_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "progression/daily/daily_puzzle_controller.h"
 #include "progression/daily/month_calendar.h"
 #include "progression/daily/month_record.h"
 #include "progression/daily/trusted_day.h"
@@ -17,6 +19,13 @@ constexpr auto stateKey = "DailyPuzzleState";
 // Despite their names, these mark what the day check has seen, not what was solved.
 constexpr auto seenDayKey = "LastSolvedDailyPuzzle";
 constexpr auto seenMonthKey = "LastSolvedDailyPuzzleMonth";
+
+/// From the puzzle's start until the player leaves it, or its result.
+bool isBeingPlayed()
+{
+    return dailyStamps().DailyPuzzlesliderContainer->isVisible() ||
+           (levelManager().puzzleType == PuzzleType::DailyPuzzle && levelManager().isEnding());
+}
 } // namespace
 
 void DailyPuzzleFinishController::start()
@@ -38,6 +47,9 @@ Routine DailyPuzzleFinishController::CheckDailyPuzzle()
         if (takeUpDate() || !isMidnightNear(currdate))
             co_return;
         co_await waitPastMidnight(currdate);
+        // Else yesterday's puzzle would lose its record, and then count as the new day's.
+        while (isBeingPlayed())
+            co_await nextFrame();
     }
 }
 
