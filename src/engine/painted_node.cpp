@@ -58,6 +58,8 @@ QSGNode* PaintedNode::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     node->setOwnsTexture(true);
     node->setSourceRect(image.rect());
     node->setRect(paintedArea());
-    node->setFiltering(QSGTexture::Linear);
+    // An opaque picture is a background, pixel for pixel, and the software renderer copies that much faster.
+    const bool isPlainCopy = !image.hasAlphaChannel() && image.size() == pixels;
+    node->setFiltering(isPlainCopy ? QSGTexture::Nearest : QSGTexture::Linear);
     return node;
 }
