@@ -62,6 +62,7 @@ public:
 protected:
     void wake() override;
     void start() override { InitSoundAndMusic(); }
+    void onPause(bool paused) override;
 
 private:
     void InitSoundAndMusic();
@@ -78,6 +79,7 @@ private:
     /// The name of the music last chosen; empty when that music is missing.
     QString bgclip;
     RoutineHandle m_delayedEffect;
+    bool m_wasMusicPlayingAtPause = false;
 };
 
 inline SoundManager& sound()
