@@ -78,6 +78,18 @@ TEST_F(RewardedVideos, WhateverIsPressedJustAfterTheShopClosesTheScreenBelowCome
     EXPECT_FALSE(game.isShown("watchPanel"));
 }
 
+TEST_F(RewardedVideos, TheButtonAtTheFootOfTheShopLeavesWithoutTheWatchPanel)
+{
+    game.playAt({.level = 12});
+    game.tap("shop");
+    game.scrollTo("shopPanel/leave");
+    game.screenshot("shop-foot");
+    game.tap("shopPanel/leave");
+    game.advance(1s);
+    EXPECT_FALSE(game.isShown("shopPanel"));
+    EXPECT_EQ(game.screen(), Screens::Gameplayscreen);
+}
+
 TEST_F(RewardedVideos, TheNoAdsOfferHasAVideoToo)
 {
     game.playAt({.level = 12, .preferences = {{"isFirstTimeNoAdsPanel", 0}}});
@@ -226,6 +238,20 @@ TEST_F(AdvertPlacement, BannersAndInterstitialsBeginAtTheirLevels)
         }
         game.quit();
     }
+}
+
+TEST_F(AdvertPlacement, TheMusicOfTheScreenBehindAnInterstitialWaitsForItsEnd)
+{
+    game.playAt({.level = 8});
+    game.solveLevel();
+    game.tap("collect");
+    game.settle();
+    game.tap("next");
+    game.advance(1s);
+    ASSERT_EQ(game.screen(), Screens::MainLevelScreen);
+    EXPECT_EQ(game.audio().channels["music"].playing, "");
+    Adverts::closeInterstitial(game);
+    EXPECT_EQ(game.audio().channels["music"].playing, "bgmusic");
 }
 
 TEST_F(AdvertPlacement, TheScreensRiseAboveTheBannerOnceTheFirstLevelIsSolved)

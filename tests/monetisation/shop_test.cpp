@@ -221,16 +221,23 @@ TEST_F(Shop, OnlyAnAppleStoreRestoresTheRemovalOfAdverts)
     game.tap("shop");
     buy("Noads");
     game.quit();
-    for (const auto& [name, restores] : {std::pair{"Android", false}, {"IPhonePlayer", true}}) {
-        game.settings().set("sandbox.storePlatform", name);
-        game.startAt({});
-        game.tap("shop");
-        shop().RestorePurchase();
-        game.settle();
-        EXPECT_FALSE(game.isShown("shopPanel"));
-        EXPECT_EQ(progress().isAdsRemoved(), restores) << name;
-        game.quit();
-    }
+
+    game.startAt({});
+    game.tap("shop");
+    shop().RestorePurchase();
+    game.settle();
+    EXPECT_FALSE(progress().isAdsRemoved());
+    game.quit();
+
+    game.settings().set("sandbox.storePlatform", "IPhonePlayer");
+    game.startAt({});
+    game.tap("shop");
+    game.scrollTo("shopPanel/leave");
+    game.screenshot("shop-restore");
+    game.tap("shopPanel/restore");
+    game.settle();
+    EXPECT_FALSE(game.isShown("shopPanel"));
+    EXPECT_TRUE(progress().isAdsRemoved());
 }
 
 TEST_F(Shop, TheHolidayOfferCountsDownAndClosesForAPurchase)

@@ -1,13 +1,13 @@
 #include "core/progress/game_data_controller.h"
 #include "gameplay/level/level_manager.h"
 #include "platform/files.h"
-#include "support/game_driver.h"
+#include "support/panel_fixture.h"
 
 using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
-class CloudSave : public GameTest {
+class CloudSave : public PanelTest {
 protected:
     CloudSave() { game.settings().set("sandbox.cloudFolder", cloud.path()); }
 
@@ -27,12 +27,6 @@ protected:
         installation.advance(0.1s);
         installation.tap("sandboxSheet/" + account);
         installation.advance(1s);
-    }
-
-    void press(const QString& path)
-    {
-        game.tap(path);
-        game.advance(0.6s);
     }
 
     void logInFromSettings(const QString& account)
@@ -316,6 +310,7 @@ TEST_F(CloudSave, AFailedSignInCanBeTriedAgainWithoutASecondLogin)
     game.startAt({.level = 12});
     connect(game);
     EXPECT_TRUE(game.log.contains("SignInWithCredentialAsync encountered an error: "));
+    EXPECT_FALSE(game.log.contains("test-token"));
 
     game.settings().set("sandbox.cloud.signIn", "work");
     game.tap("welcome/connect");

@@ -112,6 +112,7 @@ TEST_F(CrossPromotion, PanelsTakeTurnsAndWaitForVideosThatAreMissingOrBroken)
     game.playAt({.level = 3});
     game.solveLevel();
     EXPECT_TRUE(game.text("promotion/name").startsWith("<b>Bir</b>"));
+    EXPECT_EQ(game.item("promotion/name").parentItem()->property("textFormat").toInt(), Qt::PlainText);
     game.screenshot("promotion_waiting_tall");
     game.tap("promotion/play");
 

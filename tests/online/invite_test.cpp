@@ -1,21 +1,15 @@
-#include "support/game_driver.h"
+#include "support/panel_fixture.h"
 
 using testing::Contains;
 using testing::Not;
 
 namespace {
-class Invite : public GameTest {
+class Invite : public PanelTest {
 protected:
     Invite()
     {
         game.startAt({.level = 12, .coins = 100});
         press("welcome/invite");
-    }
-
-    void press(const QString& path)
-    {
-        game.tap(path);
-        game.advance(0.6s);
     }
 
     int coinsAfterCollecting()

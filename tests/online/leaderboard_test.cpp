@@ -1,14 +1,8 @@
-#include "support/game_driver.h"
+#include "support/panel_fixture.h"
 
 namespace {
-class Leaderboard : public GameTest {
+class Leaderboard : public PanelTest {
 protected:
-    void press(const QString& path)
-    {
-        game.tap(path);
-        game.advance(0.2s);
-    }
-
     void solveALevel()
     {
         game.tap("welcome/play");

@@ -1,14 +1,14 @@
 #include "core/progress/one_time_prompts.h"
 #include "online/rating/rate_controller.h"
 #include "platform/preferences.h"
-#include "support/game_driver.h"
+#include "support/panel_fixture.h"
 
 #include <QUrlQuery>
 
 using testing::IsEmpty;
 
 namespace {
-class Rating : public GameTest {
+class Rating : public PanelTest {
 protected:
     Rating() { game.settings().set("store.detailsUrl", "market://details"); }
 
@@ -18,12 +18,6 @@ protected:
         preferences().deleteKey(OneTimePrompts::ratePanelAnsweredKey);
         game.solveLevel();
         ASSERT_EQ(game.screen(), Screens::RatePanel);
-    }
-
-    void press(const QString& name)
-    {
-        game.tap("ratePanel/" + name);
-        game.advance(0.6s);
     }
 
     static bool isAnswered() { return preferences().hasKey(OneTimePrompts::ratePanelAnsweredKey); }
@@ -46,8 +40,8 @@ TEST_F(Rating, AHighRatingLeadsToTheReviewOrElseToTheStorePage)
         SCOPED_TRACE(QString("%1 %2").arg(stars).arg(review).toStdString());
         game.settings().set("sandbox.review", review);
         reachThePanel();
-        press("star" + QString::number(stars));
-        press("send");
+        press("ratePanel/star" + QString::number(stars));
+        press("ratePanel/send");
         EXPECT_EQ(game.isShown("sandboxSheet"), showsReview);
         EXPECT_EQ(std::exchange(game.device().openedUrls, {}),
                   opensStore ? QStringList(storePage) : QStringList());
@@ -60,12 +54,12 @@ TEST_F(Rating, AHighRatingLeadsToTheReviewOrElseToTheStorePage)
 TEST_F(Rating, SendingWithoutAStarCountsAsAnAnswerAndLeavesThePanelOpen)
 {
     reachThePanel();
-    press("send");
+    press("ratePanel/send");
     EXPECT_TRUE(isAnswered());
     EXPECT_EQ(game.screen(), Screens::RatePanel);
 
-    press("star5");
-    press("star4");
+    press("ratePanel/star5");
+    press("ratePanel/star4");
     EXPECT_EQ(game.item<Node>("star4").color(), game.item<Node>("star1").color());
     EXPECT_NE(game.item<Node>("star5").color(), game.item<Node>("star1").color());
     game.screenshot("rate");
@@ -94,7 +88,7 @@ TEST_F(Rating, TheBackKeyClosesItUnansweredAndTheLevelsEndGoesOn)
 TEST_F(Rating, TheFeedbackMailIsEscapedWithoutPlusSigns)
 {
     reachThePanel();
-    press("feedback");
+    press("ratePanel/feedback");
     ASSERT_EQ(game.device().openedUrls.size(), 1);
     const QString address = game.device().openedUrls[0];
     EXPECT_TRUE(address.startsWith("mailto:destek@localhost?subject=Duveru%20Tirvalo%20Oyunu%20i%C3%A7in"));
@@ -104,11 +98,25 @@ TEST_F(Rating, TheFeedbackMailIsEscapedWithoutPlusSigns)
               "Model: Test Phone 8+\n\nOS: Test OS 1\n\n________");
 }
 
+TEST_F(Rating, SharingClosesThePanelUnansweredButLeavesTheSettingsOpen)
+{
+    reachThePanel();
+    press("ratePanel/share");
+    press("sandboxSheet/copy");
+    EXPECT_FALSE(game.isShown("ratePanel"));
+    EXPECT_FALSE(isAnswered());
+
+    for (const QString button : {"finishPanel/next", "settings", "settingsPanel/share", "sandboxSheet/copy"})
+        press(button);
+    EXPECT_EQ(game.screen(), Screens::SettingsPanel);
+    EXPECT_EQ(game.device().sharedTexts.size(), 2);
+}
+
 TEST_F(Rating, AUsedTicketIsNotLaunchedAgain)
 {
     reachThePanel();
-    press("star5");
-    press("send");
+    press("ratePanel/star5");
+    press("ratePanel/send");
     game.tap("sandboxSheet/send");
     game.advance(0.1s);
     EXPECT_THAT(game.device().openedUrls, IsEmpty());

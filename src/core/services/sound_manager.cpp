@@ -161,8 +161,15 @@ void SoundManager::PlaySplash()
 
 void SoundManager::PlayBgMusic()
 {
+    m_isMusicPaused = false;
     if (musicVolumeValue > 0)
         bgmusicAudioSource->play();
+}
+
+void SoundManager::PauseBgMusic()
+{
+    m_isMusicPaused = true;
+    bgmusicAudioSource->pause();
 }
 
 void SoundManager::PlayGamePlayBG()
@@ -201,5 +208,6 @@ void SoundManager::changeMusic(const QString& name, const QString& folder)
     if (file.isEmpty())
         return;
     bgmusicAudioSource->setClip(file);
-    PlayBgMusic();
+    if (!m_isMusicPaused)
+        PlayBgMusic();
 }

@@ -43,7 +43,8 @@ public:
 
     void PlaySplash();
     void PlayBgMusic();
-    void PauseBgMusic() { bgmusicAudioSource->pause(); }
+    /// Until `PlayBgMusic`, even if the game moves on to a screen with other music.
+    void PauseBgMusic();
     void StopBgMusic() { bgmusicAudioSource->stop(); }
     bool IsBgMusicPlaying() const { return bgmusicAudioSource->isPlaying(); }
     /// The music of the level on the board, looped.
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<AudioSource> coinAudioSource;
     /// The name of the music last chosen; empty when that music is missing.
     QString bgclip;
+    bool m_isMusicPaused = false;
     RoutineHandle m_delayedEffect;
     bool m_wasMusicPlayingAtPause = false;
 };

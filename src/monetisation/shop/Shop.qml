@@ -24,6 +24,7 @@ Item {
         lift: shop.topBar.lift
         counter.text: shop.shopButton.text
         onCloseClicked: controller.CloseShopPanel()
+        onLeaveClicked: controller.CloseShopPanelWhitoutWatchPanel()
         onRestoreClicked: controller.RestorePurchase()
     }
     HolidayPanel { id: holidayPanel; store: store; onCloseClicked: controller.CloseBayramPanel() }

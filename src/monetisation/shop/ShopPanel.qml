@@ -15,6 +15,7 @@ PopupNode {
     readonly property alias restoreButton: restore
 
     signal closeClicked
+    signal leaveClicked
     signal restoreClicked
 
     component Heading: Caption {
@@ -112,6 +113,15 @@ PopupNode {
                     icon: "restore"
                     text: "SATIN ALINANLARI GERİ YÜKLE"
                     onClicked: panel.restoreClicked()
+                }
+                PillButton {
+                    objectName: "leave"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 520
+                    color: Theme.blue
+                    icon: "back"
+                    text: "GERİ DÖN"
+                    onClicked: panel.leaveClicked()
                 }
             }
         }

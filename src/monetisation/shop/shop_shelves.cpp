@@ -19,7 +19,7 @@ PackValue valueOf(const Offer& pack)
 
 void ShopShelves::start()
 {
-    RestoreButton->hide();
+    RestoreButton->setVisible(platform().store->canRestoreTransactions());
     hideWhatIsOwned();
 }
 

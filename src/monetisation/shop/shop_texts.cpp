@@ -2,26 +2,6 @@
 
 #include "core/services/culture.h"
 
-#include <QLocale>
-
-#include <cmath>
-
-namespace {
-/// Qt knows each culture's percent sign, but not its place.
-QString percentage(float fraction)
-{
-    static const QList<QLocale::Language> withSpace = {QLocale::Czech, QLocale::French, QLocale::German,
-                                                       QLocale::Russian, QLocale::Spanish};
-    const QLocale culture;
-    const qint64 whole = std::llround(fraction * 100);
-    const QString sign = whole < 0 ? culture.negativeSign() : QString();
-    const QString number = grouped(std::abs(whole));
-    if (culture.language() == QLocale::Turkish)
-        return sign + culture.percent() + number;
-    return sign + number + (withSpace.contains(culture.language()) ? "\u00A0" : "") + culture.percent();
-}
-} // namespace
-
 QString bonusText(int coinGroup, PackValue pack, PackValue smallest)
 {
     if (pack.price <= 0 || smallest.price <= 0 || smallest.coins <= 0)

@@ -182,13 +182,15 @@ Routine FirebaseDatabaseController::merge()
 
 void FirebaseDatabaseController::takeOver(int level, std::optional<int> score)
 {
-    // The current index stays: it belongs to the level on the board, and to its record.
-    progress().setHighestPuzzleIndex(level);
+    // Each is saved by itself. With the level first, a crash between them would leave equal levels, and the
+    // next merge would upload the old score.
     if (score) {
         progress().setScore(*score);
         gameManager().ScoreTextInMainScreen->setText(grouped(*score));
         progress().SaveScore();
     }
+    // The current index stays: it belongs to the level on the board, and to its record.
+    progress().setHighestPuzzleIndex(level);
     announce(TakenFromCloud);
 }
 

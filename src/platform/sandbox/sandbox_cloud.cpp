@@ -67,7 +67,8 @@ Routine SandboxAuthentication::signIn(QString accessToken, std::promise<SignInRe
         accessToken.startsWith(SandboxSocialNetwork::tokenPrefix) && !TestAccounts::nameOf(id).isEmpty();
     SignInResult result;
     if (const Behaviour behaviour = m_sandbox.behaviour(signIns); behaviour == Behaviour::Fail) {
-        result.error = "the test service is down";
+        // An error may quote the request, as a real service's can.
+        result.error = "the test service is down and could not check " + accessToken;
     } else if (!isGenuine) {
         result.error = "the credential is not valid";
     } else if (behaviour == Behaviour::Work) {
