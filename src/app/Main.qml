@@ -16,6 +16,7 @@ Item {
     SoundManager { dontDestroyOnLoad: true }
     RemoteConfigController {}
     FirebaseRemoteConfigController {}
+    FirebaseEventSender { id: events }
     TimerController { dontDestroyOnLoad: true }
     Downloads {}
     MyAdManager {}
@@ -50,7 +51,10 @@ Item {
         headerHeight: dailyPuzzle.stampBarHeight
         coinLayer: coinLayer
         onBackClicked: manager.Back()
-        onMapClicked: manager.OpenMainLevelPanel()
+        onMapClicked: {
+            events.SendEvent("ce_map_click_game")
+            manager.OpenMainLevelPanel()
+        }
         onDictionaryClicked: dictionary.controller.OpenDictionaryPanelIngameplay()
         onFinishDictionaryClicked: dictionary.controller.OpenDictionaryPanel()
     }
@@ -64,7 +68,10 @@ Item {
     WelcomeScreen {
         id: welcome
         onPlayClicked: manager.Play()
-        onMapClicked: manager.OpenMainLevelPanel()
+        onMapClicked: {
+            events.SendEvent("ce_map_click_welcome")
+            manager.OpenMainLevelPanel()
+        }
         onPassportClicked: passport.controller.OpenPassPortPanel()
         onLeaderboardClicked: manager.OpenLeaderBoard()
         onInviteClicked: account.facebook.OpenFacebookPanel()

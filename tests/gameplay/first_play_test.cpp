@@ -68,4 +68,18 @@ TEST_F(FirstPlay, TheTutorialEndsWithItsLevelEvenIfTheSecondWordWasFoundInAnEarl
     game.settle();
     EXPECT_EQ(game.shownLetters(), 1);
 }
+
+TEST_F(FirstPlay, ASwipeThatBeginsAndEndsBetweenTwoFramesCountsAsAStep)
+{
+    game.start();
+    game.advance(1.8s);
+    const QList<QPoint> path = game.pathOf("MAÇ");
+    game.press(path[0]);
+    game.moveTo(path[1]);
+    game.release(path[2]);
+    game.advance(1.5s);
+    EXPECT_EQ(game.shownLetters(), 3);
+    EXPECT_FALSE(game.isShown("tutorial/text1"));
+    EXPECT_TRUE(game.isShown("tutorial/text2"));
+}
 } // namespace

@@ -55,6 +55,21 @@ void SoundManager::wake()
     Log::info("SoundManager Awake");
 }
 
+void SoundManager::onPause(bool paused)
+{
+    if (!paused) {
+        // Music that had ended, or that an advert is holding, stays silent.
+        if (m_wasMusicPlayingAtPause)
+            bgmusicAudioSource->play();
+        return;
+    }
+    m_wasMusicPlayingAtPause = IsBgMusicPlaying();
+    bgmusicAudioSource->pause();
+    // The counting sounds are stopped in game time, which now stands still.
+    StopIncreasePoint();
+    StopIncreaseCoin();
+}
+
 void SoundManager::InitSoundAndMusic()
 {
     musicVolumeValue = std::clamp(preferences().getFloat(musicVolumeKey, 1), 0.0, 1.0);

@@ -63,6 +63,7 @@ public:
 protected:
     void wake() override;
     void start() override { InitSoundAndMusic(); }
+    void onPause(bool paused) override;
 
 private:
     void InitSoundAndMusic();
@@ -80,6 +81,7 @@ private:
     QString bgclip;
     bool m_isMusicPaused = false;
     RoutineHandle m_delayedEffect;
+    bool m_wasMusicPlayingAtPause = false;
 };
 
 inline SoundManager& sound()

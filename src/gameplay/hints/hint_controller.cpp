@@ -29,7 +29,6 @@ void HintController::setFreeCount(int count)
 void HintController::addFreeUses(int count)
 {
     setFreeCount(int(std::min<qint64>(qint64(m_freeCount) + count, std::numeric_limits<int>::max())));
-    refreshLook();
 }
 
 void HintController::ShowButton()

@@ -19,6 +19,7 @@ public:
     virtual void HideButton();
     /// Greys the button out, without its price, badge and lock; or gives it back.
     void setBlocked(bool blocked);
+    /// Leaves the button's look to the caller.
     void addFreeUses(int count);
 
     /// The reveal has shown a letter, so the use will be charged whatever happens to the level.

@@ -15,9 +15,11 @@ public:
 
     Q_INVOKABLE void OnClickMultiHintButton();
     Routine setCurrentCreditForMultiHint() { return charge(); }
+    void SetMultiHintButtonCost() { refreshLook(); }
+    void SetFreeMultiHintCount() { loadFreeCount(); }
 
 protected:
-    void start() override { loadFreeCount(); }
+    void start() override { SetFreeMultiHintCount(); }
     void blockForTutorial() override;
     void unblock() override;
     bool takeGift() override;

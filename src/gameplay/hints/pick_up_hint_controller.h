@@ -24,11 +24,13 @@ public:
     void SelectPickedUpBoosterCell();
     Q_INVOKABLE void ClosePickUpBooster();
     Routine setCurrentCreditForPickUpHint() { return charge(); }
+    void SetPickUpHintButtonCost() { refreshLook(); }
+    void SetFreePickUpHintCount() { loadFreeCount(); }
 
     GridCellController* selectedCellforPickUp = nullptr;
 
 protected:
-    void start() override { loadFreeCount(); }
+    void start() override { SetFreePickUpHintCount(); }
     void blockForTutorial() override;
     void unblock() override { ClosePickUpBooster(); }
 

@@ -14,7 +14,9 @@ public:
     void ShowButton() override;
     Q_INVOKABLE void OnClickRandomHintButton();
     Routine setCurrentCreditForRandomHint() { return charge(); }
+    void SetRandomHintButtonCost() { refreshLook(); }
+    void SetFreeRandomHintCount() { loadFreeCount(); }
 
 protected:
-    void start() override { loadFreeCount(); }
+    void start() override { SetFreeRandomHintCount(); }
 };

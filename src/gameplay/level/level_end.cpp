@@ -14,7 +14,6 @@
 #include "gameplay/screens/game_manager.h"
 #include "monetisation/shop/ads_controller.h"
 #include "monetisation/shop/shop_controller.h"
-#include "online/leader_board_manager.h"
 #include "online/rating/rate_controller.h"
 #include "platform/analytics.h"
 #include "platform/platform.h"
@@ -113,7 +112,7 @@ Routine LevelEnd::OpenFinishLevel()
 
     if (progress().isTimeToOpenRatePanel())
         RateController::Instance()->OpenRatePanel();
-    LeaderBoardManager::instance->ReportScore(progress().score().Value());
+    progress().SaveScore();
     progress().IncreaseCurrentPuzzleIndex();
     // Not before: the next level is the current one only from here on.
     nextButton->setEnabled(true);
@@ -145,7 +144,6 @@ Routine LevelEnd::UpdateScore()
     if (!isOvertaken())
         progress().setScore(to);
     ScoreText->setText(grouped(progress().score()));
-    progress().SaveScore();
 }
 
 Routine LevelEnd::UpdateCreditWithFoundWords()

@@ -4,6 +4,7 @@
 #include "core/services/remote_config_controller.h"
 #include "core/services/section_picture.h"
 #include "core/services/sound_manager.h"
+#include "gameplay/dictionary/dictionary_controller.h"
 #include "gameplay/dictionary/dictionary_tutorial.h"
 #include "gameplay/hints/hint_controller.h"
 #include "gameplay/hints/watch_button_controller.h"
@@ -20,8 +21,8 @@
 #include "monetisation/shop/shop_controller.h"
 #include "progression/daily/daily_puzzle_controller.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
-#include "progression/menus/level_map.h"
 #include "progression/daily/daily_task_controller.h"
+#include "progression/menus/level_map.h"
 
 namespace {
 /// The frontier, and the first puzzle again once all are finished.
@@ -144,6 +145,7 @@ void LevelManager::leaveLevel()
     m_screen->hide();
     TraceManager::instance->clear();
     effects->clear();
+    dictionary().HideDictionaryButton();
     levelEnd->CloseFinishLevel();
     for (const CoinsInFlight::Ticket ticket : std::exchange(m_earnedCoins, {}))
         progress().coinsInFlight.pay(ticket);

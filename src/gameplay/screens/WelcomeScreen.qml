@@ -86,6 +86,7 @@ Node {
             onClicked: screen.inviteClicked()
 
             Picture { id: freeCoin; objectName: "freeCoin"; x: 104; y: -10; width: 60; height: 60; name: "coin" }
+            AnimationJump { target: freeCoin; active: freeCoin.visible }
         }
         RoundButton {
             id: connect

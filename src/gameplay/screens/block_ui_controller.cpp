@@ -127,7 +127,7 @@ void BlockUIController::BlockForDailyPuzzle()
 
 void BlockUIController::UnBlockForDailyPuzzle()
 {
-    if (!isdailyblock)
+    if (!std::exchange(isdailyblock, false))
         return;
     DailyBlock->hide();
     setWelcomeUI(true);

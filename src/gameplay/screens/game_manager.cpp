@@ -177,6 +177,8 @@ void GameManager::CloseWellcomeScreen()
 {
     m_welcomeChange.stop();
     m_dailyButtonPopIn.stop();
+    // The cloud's panel leads away even during the introduction, whose block must not come along.
+    uiBlocker().UnBlockForDailyPuzzle();
     m_welcomeChange = run(hideWelcomeScreen());
 }
 
@@ -266,6 +268,8 @@ Tween GameManager::openNotice(PopupNode* notice)
 void GameManager::closeNotice(PopupNode* notice)
 {
     closePopup(notice);
-    backButtonDisabled = TutorialController::isRunning() || BonusWordInformPanel->isOpen() ||
-                         ExtraWordInformPanel->isOpen() || SecondLevelInfoPanel->isOpen();
+    // A hint or a crossing can end the level behind the notice.
+    backButtonDisabled = levelManager().isEnding() || TutorialController::isRunning() ||
+                         BonusWordInformPanel->isOpen() || ExtraWordInformPanel->isOpen() ||
+                         SecondLevelInfoPanel->isOpen();
 }

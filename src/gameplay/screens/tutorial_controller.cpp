@@ -42,10 +42,17 @@ void TutorialController::update()
         m_handCycle = callEvery(this, 1s, 3s, [this] { swipePointer(); });
     else if (!traced.isEmpty() && isanimating)
         CancelAnimation();
+    noteTrace(traced);
+}
 
-    if (traced == u"MAÇ" && !std::exchange(isFirstLetterFound, true)) {
-        wordindex = 1;
-        text1->hide();
+void TutorialController::noteTrace(const QString& traced)
+{
+    if (!isRunning())
+        return;
+    if (traced == u"MAÇ" && !std::exchange(instance->isFirstLetterFound, true)) {
+        instance->CancelAnimation();
+        instance->wordindex = 1;
+        instance->text1->hide();
     } else if (traced == u"ÇAM") {
         remove();
     }

@@ -19,6 +19,8 @@ class TutorialController : public GameComponent, public SingletonBehaviour<Tutor
 public:
     static void StartTutorial();
     static bool isRunning() { return instance && instance->enable; }
+    /// Moves on when the trace spells one of the two words.
+    static void noteTrace(const QString& traced);
     /// Ends the tutorial for good, and gives the interface back if it was running.
     static void remove();
 

@@ -2,6 +2,7 @@
 
 #include "core/services/sound_manager.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/screens/tutorial_controller.h"
 #include "gameplay/wheel/ui_letter_controller.h"
 #include "gameplay/wheel/wheel_geometry.h"
 
@@ -96,6 +97,8 @@ void TraceManager::abandonTrace()
 
 void TraceManager::checkCollectedString()
 {
+    // A quick swipe takes its last letter and lets go between two frames.
+    TutorialController::noteTrace(CollectedString);
     if (CollectedString.size() < 2)
         CollectedText->hide();
     else

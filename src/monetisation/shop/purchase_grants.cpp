@@ -76,9 +76,11 @@ void PurchaseGrants::BuyBundle(int hintCount, int coinCount)
 
 void PurchaseGrants::SetAndSaveHintCosts(int hintCount)
 {
-    PickUpHintController::instance->addFreeUses(hintCount);
-    MultiHintController::instance->addFreeUses(hintCount);
-    RandomHintController::instance->addFreeUses(hintCount);
+    for (HintController* hint : HintController::all())
+        hint->addFreeUses(hintCount);
+    PickUpHintController::instance->SetPickUpHintButtonCost();
+    MultiHintController::instance->SetMultiHintButtonCost();
+    RandomHintController::instance->SetRandomHintButtonCost();
 }
 
 Routine PurchaseGrants::SetPurchasedTime(const Offer* bundle)

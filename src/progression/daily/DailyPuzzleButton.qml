@@ -25,6 +25,7 @@ ButtonNode {
         Label { id: month; objectName: "Month"; x: 8; width: parent.width - 16; height: 52; size: 30; color: "white" }
         Label { id: day; objectName: "Day"; anchors { fill: parent; topMargin: 48 } size: 76 }
         Picture { id: notice; objectName: "NotiIcon"; x: parent.width - 28; y: -32; width: 56; height: 56; name: "badge_notice" }
+        AnimationPunch { target: notice; loopduration: 3; active: notice.visible }
         Picture { id: finished; objectName: "FinishedIcon"; anchors.fill: notice; name: "badge_done" }
     }
     Caption {

@@ -6,7 +6,7 @@ import Duveru.Progression
 Item {
     anchors.fill: parent
 
-    Item { id: grid }
+    Item { id: grid; objectName: "debugGrid" }
     PillButton {
         id: notice
         objectName: "comingSoon"

@@ -7,6 +7,7 @@ import Duveru.Progression
 Item {
     id: logo
 
+    objectName: "logo"
     width: 1080
     height: 520
 
@@ -22,6 +23,7 @@ Item {
     }
     Node {
         id: aeroplane
+        objectName: "aeroplane"
         anchors.centerIn: parent
 
         Picture { anchors.centerIn: parent; width: 150; height: 150; angle: 100; name: "logo_plane" }
@@ -37,6 +39,7 @@ Item {
     // The words end up 120 to the left and 82 to the right of where they are laid out.
     TileWord {
         id: upper
+        objectName: "upperWord"
         anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 120 }
         y: 250
         offset: Qt.point(-1100, 0)
@@ -53,7 +56,7 @@ Item {
         word: "TIRVALO"
         tilt: -2.5
     }
-    Sparkles { x: 150; y: 240; width: 780; height: 270 }
+    Sparkles { objectName: "sparkles"; x: 150; y: 240; width: 780; height: 270 }
 
     SplashAnimationController {
         titleLeftText: upper
