@@ -184,7 +184,7 @@ void FirebaseDatabaseController::takeOver(int level, std::optional<int> score)
 {
     // The current index stays: it belongs to the level on the board, and to its record.
     progress().setHighestPuzzleIndex(level);
-    if (score) {
+    if (score >= 0) {
         progress().setScore(*score);
         gameManager().ScoreTextInMainScreen->setText(grouped(*score));
         progress().SaveScore();
