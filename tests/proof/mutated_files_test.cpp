@@ -110,7 +110,8 @@ protected:
 
     void visitTheMenus()
     {
-        for (const char* way : {"welcome/map", "welcome/passport", "welcome/dailyTasks", "welcome/dailyPuzzle"}) {
+        for (const char* way :
+             {"welcome/map", "welcome/passport", "welcome/dailyTasks", "welcome/dailyPuzzle"}) {
             if (tryTap(way)) {
                 game.pressBack();
                 game.advance(0.7s);
@@ -155,7 +156,8 @@ protected:
     QByteArray wellPlayedSave()
     {
         game.offersDailyGift = true;
-        game.startAt({.level = 60, .coins = 900, .score = 2400, .preferences = {{"Stamped-ISTANBUL", "1.3.2026"}}});
+        game.startAt(
+            {.level = 60, .coins = 900, .score = 2400, .preferences = {{"Stamped-ISTANBUL", "1.3.2026"}}});
         openTheDailyPuzzle();
         DailyPuzzlePlayer::solveFor(game, 1);
         game.advance(9s);
@@ -272,7 +274,7 @@ TEST_P(MutatedSaves, FallBackAndCanBePlayedOn)
     const QDateTime saved = game.device().now();
     QByteArrayList sample;
     {
-        const Platform storeOnly;
+        Platform storeOnly;
         sample = readAll(
             preferenceFiles, [&] { return mutated(save); },
             [&](const QByteArray& file) { return isReadAsItIs(file); });
@@ -356,7 +358,8 @@ TEST_P(MutatedFiles, ADictionaryIsRefusedWithAReasonOrCanBeLookedInto)
         return isAccepted;
     };
 
-    for (const QByteArray& file : readAll(dictionaries, [&] { return mutator.json(original); }, isRead)) {
+    for (const QByteArray& file : readAll(
+             dictionaries, [&] { return mutator.json(original); }, isRead)) {
         SCOPED_TRACE(excerpt(file));
         overwrite(path, file);
         game.playAt({.level = 2});
@@ -445,7 +448,8 @@ TEST_P(MutatedFiles, AnImportIsRefusedWithAReasonOrCanBeWorkedOn)
 {
     LevelImporter::PuzzleList list;
     for (const Puzzle& level : {FixtureLevels::withBonusWord(), FixtureLevels::plain()})
-        list.puzzles.append({1, level.rowCount, level.columnCount, "Level_1", level.LettersInPuzzle, level.PuzzleWords});
+        list.puzzles.append(
+            {1, level.rowCount, level.columnCount, "Level_1", level.LettersInPuzzle, level.PuzzleWords});
     const QByteArray original = list.toJson().toUtf8();
     const auto isRead = [](const QByteArray& file) {
         QString problem;
@@ -453,12 +457,14 @@ TEST_P(MutatedFiles, AnImportIsRefusedWithAReasonOrCanBeWorkedOn)
         EXPECT_EQ(problem.isEmpty(), read.has_value());
         if (!read)
             return false;
-        EXPECT_TRUE(LevelImporter::PuzzleList::fromJson(read->toJson(), &problem)) << "The export is unreadable";
+        EXPECT_TRUE(LevelImporter::PuzzleList::fromJson(read->toJson(), &problem))
+            << "The export is unreadable";
         for (const LevelImporter::Puzzle& json : read->puzzles)
             validate({{}, {}, {}, json.row, json.column, {}, json.LettersInPuzzle, {}, json.PuzzleWords});
         return true;
     };
-    const QByteArrayList sample = readAll(importFiles, [&] { return mutator.json(original); }, isRead);
+    const QByteArrayList sample = readAll(
+        importFiles, [&] { return mutator.json(original); }, isRead);
 
     ToolsDriver tools;
     tools.open("importerTab");

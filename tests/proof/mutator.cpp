@@ -98,22 +98,31 @@ QJsonValue Mutator::value(const QJsonValue& original)
 
 int Mutator::number()
 {
-    static constexpr int limits[] = {INT_MIN, INT_MIN + 1, -1'000'000, -2,  -1,  0,      1,           50,
-                                     51,      107,         108,        366, 367, 65'536, INT_MAX - 1, INT_MAX};
+    static constexpr int limits[] = {INT_MIN, INT_MIN + 1, -1'000'000,  -2,     -1,  0,
+                                     1,       50,          51,          107,    108, 366,
+                                     367,     65'536,      INT_MAX - 1, INT_MAX};
     return oneIn(4) ? below(12) : pick(limits);
 }
 
 QString Mutator::text(const QString& original)
 {
     static const QStringList oddities = {
-        "",    " ",     ",",     ",,,", "\n",     "%1%2", "../../x", ":/x",        "/",
-        "nan", "1e999", "-0,5",  "#",   "<b><img src=\"x\">", "\U0001F600", "\u202E\u0301", QChar(0),
+        "",           " ",
+        ",",          ",,,",
+        "\n",         "%1%2",
+        "../../x",    ":/x",
+        "/",          "nan",
+        "1e999",      "-0,5",
+        "#",          "<b><img src=\"x\">",
+        "\U0001F600", "\u202E\u0301",
+        QChar(0),
     };
     const int at = below(original.size() + 1);
     switch (below(8)) {
     case 0:
-        return original.size() > hugeLength / 2 ? original
-                                                : (original + 'A').repeated(hugeLength / (original.size() + 1));
+        return original.size() > hugeLength / 2
+                   ? original
+                   : (original + 'A').repeated(hugeLength / (original.size() + 1));
     case 1:
         return original.left(at);
     case 2:

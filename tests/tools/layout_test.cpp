@@ -60,7 +60,8 @@ TEST(Layout, AWordMayOnlyStartWhereItCrossesAndTouchesNothingElse)
 
 TEST(Layout, AWordLongerThanAnyBoardIsGivenUpBeforeABoardIsMadeForIt)
 {
-    EXPECT_THAT(sizesTried({QString(100'000, 'A'), "ANA"}, LayoutSearch::Manner::Batch), ElementsAre(Size(5, 5)));
+    EXPECT_THAT(sizesTried({QString(100'000, 'A'), "ANA"}, LayoutSearch::Manner::Batch),
+                ElementsAre(Size(5, 5)));
 }
 
 TEST(Layout, TheBoardGrowsByItsRuleUntilTheSearchGivesUp)
