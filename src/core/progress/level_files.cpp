@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 
 namespace {
+/// A label shrinks its text to fit, which for a huge one holds up the frame.
+constexpr int longestName = 200;
+
 QByteArray quoted(const QString& text)
 {
     return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
@@ -91,6 +94,8 @@ QString LevelFiles::whyUnplayable(const Puzzle& puzzle)
         return "it has too many words";
     if (puzzle.LettersInPuzzle.size() > mostLetters)
         return "it has too many letters";
+    if (std::max(puzzle.puzzleName.size(), puzzle.puzzleUpperDisplay.size()) > longestName)
+        return "its name is too long";
     if (std::max(puzzle.rowCount, puzzle.columnCount) > largestBoardSide)
         return "its board is too large";
     for (const PuzzleWord& word : puzzle.PuzzleWords) {
