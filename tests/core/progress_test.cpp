@@ -48,6 +48,15 @@ TEST_F(Progress, LevelsThatCannotBePlayedEndTheStartWithAReason)
     EXPECT_THAT([&] { game.start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("GameData is empty")));
 }
 
+TEST_F(Progress, NegativeNumbersUnderValidTagsStartFromZero)
+{
+    game.startAt({.level = std::numeric_limits<int>::min(), .coins = -5, .score = -1});
+    EXPECT_EQ(progress().highestPuzzleIndex().Value(), 0);
+    EXPECT_EQ(progress().score().Value(), 0);
+    EXPECT_EQ(game.coins(), 0);
+    EXPECT_TRUE(game.log.contains("The saved balance is -5"));
+}
+
 TEST_F(Progress, AReplayLeavesTheFrontierAndEachMilestoneIsSentOnce)
 {
     game.startAt({.level = 8});

@@ -58,6 +58,12 @@ TEST(Layout, AWordMayOnlyStartWhereItCrossesAndTouchesNothingElse)
     EXPECT_FALSE(board.placeWordVertically("SU", {0, 3}));
 }
 
+TEST(Layout, AWordLongerThanAnyBoardIsGivenUpBeforeABoardIsMadeForIt)
+{
+    EXPECT_THAT(sizesTried({QString(100'000, 'A'), "ANA"}, LayoutSearch::Manner::Batch),
+                ElementsAre(Size(5, 5)));
+}
+
 TEST(Layout, TheBoardGrowsByItsRuleUntilTheSearchGivesUp)
 {
     // The two short words can cross only at the one A, and there is room for one of them.

@@ -5,6 +5,24 @@
 #include "platform/notifications.h"
 #include "platform/preferences.h"
 
+namespace {
+/// A valid tag says only that the number was written with the game's recipe.
+void mendNegativeNumbers(GameDataController& data)
+{
+    const auto isNegative = [](const char* name, int value) {
+        if (value < 0)
+            Log::error(QString("The saved %1 is %2, so 0 is used").arg(name).arg(value));
+        return value < 0;
+    };
+    if (isNegative("highest index", data.highestPuzzleIndex()))
+        data.setHighestPuzzleIndex(0);
+    if (isNegative("score", data.score()))
+        data.setScore(0);
+    if (isNegative("balance", data.credit()))
+        data.setCredit(0);
+}
+} // namespace
+
 GameDataController::~GameDataController()
 {
     StaticGameDataController::unload();
@@ -15,6 +33,7 @@ void GameDataController::start()
     InitHighestPuzzleIndex();
     InitCurrentPuzzleIndex();
     InitScore();
+    mendNegativeNumbers(*this);
     InitCredit();
     platform().notifications->registerChannel({
         .id = NOTIFICATION_CHANNEL_ID,

@@ -7,7 +7,8 @@
 #include <QJsonDocument>
 
 namespace {
-constexpr int largestBoardSide = 50;
+/// A label shrinks its text to fit, which for a huge one holds up the frame.
+constexpr int longestName = 200;
 
 QByteArray quoted(const QString& text)
 {
@@ -26,14 +27,20 @@ QStringView assetName(const QString& file)
 }
 } // namespace
 
+int LevelFiles::cellNumber(const QJsonValue& json)
+{
+    constexpr int farthest = 1'000'000;
+    return std::clamp(json.toInt(), -farthest, farthest);
+}
+
 Puzzle LevelFiles::fromJson(const QJsonObject& json)
 {
     Puzzle puzzle{
         .puzzleUpperLevel = json[u"puzzleUpperLevel"].toString(),
         .puzzleUpperDisplay = json[u"puzzleUpperDisplay"].toString(),
         .puzzleLevel = json[u"puzzleLevel"].toString(),
-        .rowCount = json[u"rowCount"].toInt(),
-        .columnCount = json[u"columnCount"].toInt(),
+        .rowCount = cellNumber(json[u"rowCount"]),
+        .columnCount = cellNumber(json[u"columnCount"]),
         .puzzleName = json[u"puzzleName"].toString(),
         .LettersInPuzzle = json[u"LettersInPuzzle"].toString(),
         .LevelColor = json[u"LevelColor"].toString(),
@@ -43,8 +50,8 @@ Puzzle LevelFiles::fromJson(const QJsonObject& json)
     puzzle.PuzzleWords.reserve(words.size());
     for (const QJsonValue word : words) {
         puzzle.PuzzleWords.append({
-            .startRow = word[u"startRow"].toInt(),
-            .startColumn = word[u"startColumn"].toInt(),
+            .startRow = cellNumber(word[u"startRow"]),
+            .startColumn = cellNumber(word[u"startColumn"]),
             .word = word[u"word"].toString(),
             .isHorizontal = word[u"isHorizontal"].toBool(),
             .isBonusWord = word[u"isBonusWord"].toBool(),
@@ -83,6 +90,12 @@ QString LevelFiles::whyUnplayable(const Puzzle& puzzle)
         return "it has no words";
     if (puzzle.LettersInPuzzle.isEmpty())
         return "it has no letters";
+    if (puzzle.PuzzleWords.size() > mostWords)
+        return "it has too many words";
+    if (puzzle.LettersInPuzzle.size() > mostLetters)
+        return "it has too many letters";
+    if (std::max(puzzle.puzzleName.size(), puzzle.puzzleUpperDisplay.size()) > longestName)
+        return "its name is too long";
     if (std::max(puzzle.rowCount, puzzle.columnCount) > largestBoardSide)
         return "its board is too large";
     for (const PuzzleWord& word : puzzle.PuzzleWords) {

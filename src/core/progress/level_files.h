@@ -9,6 +9,14 @@ namespace LevelFiles {
 inline constexpr auto regularFolder = "GameData";
 inline constexpr auto dailyFolder = "DailyPuzzles";
 
+/// Far beyond any real level. Each cell and letter is an item on the screen, and each word takes a frame.
+inline constexpr int largestBoardSide = 50;
+inline constexpr int mostLetters = 50;
+inline constexpr int mostWords = 200;
+
+/// A row, a column or a count of them. An absurd one is cut down to where sums with it cannot overflow.
+int cellNumber(const QJsonValue& json);
+
 /// A field that is missing, or of another type, reads as empty or 0.
 Puzzle fromJson(const QJsonObject& json);
 QByteArray toJson(const Puzzle& puzzle);

@@ -135,7 +135,8 @@ Routine LevelEnd::UpdateScore()
         return progress().getPuzzleIndex(level()) < progress().highestPuzzleIndex();
     };
     const SafeInt from = progress().score();
-    const SafeInt to = from + SafeInt(isOvertaken() ? 0 : level().score());
+    const int room = std::numeric_limits<int>::max() - from.Value();
+    const SafeInt to = from + SafeInt(isOvertaken() ? 0 : std::min(level().score(), room));
     sound().PlayIncreasePoint(0.5s);
     tween::value(ScoreText, from, to, 0.5s).onUpdate([this](int shown) {
         ScoreText->setText(grouped(shown));

@@ -184,7 +184,7 @@ void FirebaseDatabaseController::takeOver(int level, std::optional<int> score)
 {
     // Each is saved by itself. With the level first, a crash between them would leave equal levels, and the
     // next merge would upload the old score.
-    if (score) {
+    if (score >= 0) {
         progress().setScore(*score);
         gameManager().ScoreTextInMainScreen->setText(grouped(*score));
         progress().SaveScore();

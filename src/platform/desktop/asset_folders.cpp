@@ -13,7 +13,7 @@ QString AssetFolders::shippedRoot()
 
 QString AssetFolders::find(const QString& asset) const
 {
-    if (asset.split('/').contains(".."))
+    if (asset.split('/').contains("..") || asset.contains(QChar::Null))
         return {};
     for (const QString& root : m_roots) {
         for (const char* ending : {".svg", ".wav", ".ogg", ".json", ".png", ".jpg"}) {

@@ -15,6 +15,8 @@
 namespace {
 constexpr auto lastDayKey = "DR_LastDOY";
 constexpr auto streakKey = "DR_LastRewardDay";
+constexpr int lastDayOfAYear = 366;
+constexpr int longestStreak = std::numeric_limits<int>::max() - 1;
 
 bool isVideoReady()
 {
@@ -47,8 +49,8 @@ Routine DailyGiftController::checkDay()
     co_await waitUntil(isDateKnown);
     onlineTime = TimerController::instance->currentDate;
     const QDate today = onlineTime.date();
-    const int lastDay = preferences().getInt(lastDayKey);
-    const int streak = preferences().getInt(streakKey);
+    const int lastDay = std::clamp(preferences().getInt(lastDayKey), 0, lastDayOfAYear);
+    const int streak = std::clamp(preferences().getInt(streakKey), 0, longestStreak);
     if (streak != 0)
         reportReturn(daysSinceGift(lastDay, today));
 

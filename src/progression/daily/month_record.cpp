@@ -23,6 +23,13 @@ QStringList piecesOf(const QString& key)
     return preferences().getString(key).split(',', Qt::SkipEmptyParts);
 }
 
+/// Of stars or coins. One that no play can reach reads as 0.
+int countOf(const QString& key)
+{
+    const int count = MaskedPreferences::getInt(key);
+    return count >= 0 && count <= std::numeric_limits<int>::max() / 2 ? count : 0;
+}
+
 /// In solving order. A day whose stars cannot be read has none.
 QList<SolvedDay> readDays()
 {
@@ -79,7 +86,7 @@ QMap<int, int> MonthRecord::starsByDay()
 
 int MonthRecord::totalStars()
 {
-    return MaskedPreferences::getInt(totalKey);
+    return countOf(totalKey);
 }
 
 void MonthRecord::log()
@@ -111,7 +118,7 @@ void MonthRecord::clear()
 
 int MonthRecord::owedCoins()
 {
-    return MaskedPreferences::getInt(owedKey);
+    return countOf(owedKey);
 }
 
 void MonthRecord::settleOwedCoins(int coins)

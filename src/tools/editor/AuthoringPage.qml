@@ -96,7 +96,7 @@ RowLayout {
         Layout.fillHeight: true
         title: editor.heading
 
-        ToolNote { objectName: "wordList"; text: editor.wordList }
+        ToolNote { objectName: "wordList"; text: editor.wordList; maximumLineCount: 4; elide: Text.ElideRight }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -1,11 +1,8 @@
 #include "tools/editor/grid_preview.h"
 
+#include "core/progress/level_files.h"
 #include "engine/log.h"
 #include "engine/spawn.h"
-
-namespace {
-constexpr int largestSide = 50;
-}
 
 void GridPreview::show(const Puzzle& puzzle)
 {
@@ -18,7 +15,7 @@ Routine GridPreview::loadGrid(Puzzle puzzle)
     co_await clearGrid();
     if (puzzle.rowCount < 1 || puzzle.columnCount < 1)
         co_return;
-    if (std::max(puzzle.rowCount, puzzle.columnCount) > largestSide) {
+    if (std::max(puzzle.rowCount, puzzle.columnCount) > LevelFiles::largestBoardSide) {
         Log::error("The board is too large to show");
         co_return;
     }

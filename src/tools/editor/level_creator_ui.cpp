@@ -7,6 +7,9 @@
 #include "tools/workshop/job_progress.h"
 
 namespace {
+/// More would push the page's buttons out of the window.
+constexpr int longestInHeading = 30;
+
 void nameAsBangkok(Puzzle& puzzle, int position)
 {
     static const QStringList colours = QString("1c7baf,96477c,ff007e,0047c6,00c9c9,d97118").split(',');
@@ -43,7 +46,8 @@ void LevelCreatorUI::ShowPuzzle()
         return;
     setShownIndex(int(lists->records().indexOf(puzzle)));
     setHeading(QString("%1   %2   %3 × %4")
-                   .arg(puzzle->puzzleName, puzzle->LettersInPuzzle, QString::number(puzzle->rowCount),
+                   .arg(puzzle->puzzleName.left(longestInHeading),
+                        puzzle->LettersInPuzzle.left(longestInHeading), QString::number(puzzle->rowCount),
                         QString::number(puzzle->columnCount))
                    .trimmed());
     setWordList(wordListText({*puzzle}).section(", ", 0, -2));

@@ -15,8 +15,8 @@ Puzzle puzzleFrom(const QJsonObject& json)
     // The name, the letters and the words are written as in a level file.
     const WordGame::Puzzle level = LevelFiles::fromJson(json);
     return {json[u"puzzleOrderNumber"].toInt(),
-            json[u"row"].toInt(),
-            json[u"column"].toInt(),
+            LevelFiles::cellNumber(json[u"row"]),
+            LevelFiles::cellNumber(json[u"column"]),
             level.puzzleName,
             level.LettersInPuzzle,
             level.PuzzleWords};

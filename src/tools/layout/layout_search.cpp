@@ -1,5 +1,7 @@
 #include "tools/layout/layout_search.h"
 
+#include "core/progress/level_files.h"
+
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -28,12 +30,21 @@ bool eachSharesALetterWithAnEarlierOne(const QStringList& words)
     }
     return true;
 }
+
+/// The board is sized by the words, so this comes before it is made.
+bool fitALevel(const QStringList& words)
+{
+    const auto fits = [](const QString& word) { return word.size() <= LevelFiles::largestBoardSide; };
+    return words.size() <= LevelFiles::mostWords && std::ranges::all_of(words, fits);
+}
 } // namespace
 
 LayoutSearch::LayoutSearch(QStringList wordsToPlace, Manner manner, QRandomGenerator& random)
     : words(longestFirst(std::move(wordsToPlace))), manner(manner), random(random),
-      canAllCross(eachSharesALetterWithAnEarlierOne(words))
+      isPossible(fitALevel(words) && eachSharesALetterWithAnEarlierOne(words))
 {
+    if (!isPossible)
+        return;
     wordBoard.initBoardBounds(words);
     wordBoard.InitializeWordBoard();
 }
@@ -60,7 +71,7 @@ LayoutSearch::Step LayoutSearch::step()
 
 bool LayoutSearch::isHopeless() const
 {
-    return !canAllCross || growths > mostGrowths;
+    return !isPossible || growths > mostGrowths;
 }
 
 void LayoutSearch::fill(Puzzle& puzzle) const

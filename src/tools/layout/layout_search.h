@@ -17,7 +17,7 @@ public:
     Step step();
 
     bool isDone() const { return placed.size() == words.size(); }
-    /// A word has no letter to cross by, or the board has grown past any use.
+    /// The words are more than a level holds, one has no letter to cross by, or the board has grown past use.
     bool isHopeless() const;
 
     const WordBoard& board() const { return wordBoard; }
@@ -32,7 +32,7 @@ private:
     QStringList words;
     Manner manner;
     QRandomGenerator& random;
-    bool canAllCross;
+    bool isPossible;
     WordBoard wordBoard;
     QList<PuzzleWord> placed;
     int stepCounter = 0;

@@ -6,7 +6,9 @@
 
 std::optional<QString> DataFiles::pathOf(const QString& name)
 {
-    const bool isPlainName = !name.isEmpty() && !name.startsWith('.') && !name.contains('/');
+    // To Qt a name that begins with a colon is absolute.
+    const bool isPlainName =
+        !name.isEmpty() && QDir::isRelativePath(name) && !name.startsWith('.') && !name.contains('/');
     const bool isTheGames = name.startsWith("preferences.json") || name == "game.lock";
     if (isPlainName && !isTheGames)
         return platform().dataFolder.filePath(name);
