@@ -14,6 +14,7 @@ Item {
     readonly property alias controller: controller
 
     signal inviteClicked
+    signal purchasesRestored
 
     anchors.fill: parent
 
@@ -51,7 +52,7 @@ Item {
         text: shop.shopButton.text
     }
 
-    IAPManager { id: store }
+    IAPManager { id: store; onPurchasesRestored: shop.purchasesRestored() }
     ShopController {
         id: controller
         shopPanel: shopPanel

@@ -11,7 +11,6 @@
 #include "platform/analytics.h"
 #include "platform/device.h"
 #include "platform/platform.h"
-#include "platform/settings.h"
 #include "progression/daily/daily_gift_controller.h"
 #include "progression/daily/daily_puzzle_finish_controller.h"
 #include "progression/daily/daily_result_panel.h"

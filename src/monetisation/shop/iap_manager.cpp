@@ -8,7 +8,6 @@
 #include "monetisation/shop/shop_controller.h"
 #include "platform/analytics.h"
 #include "platform/preferences.h"
-#include "progression/menus/settings_controller.h"
 
 namespace {
 constexpr auto initializeFailure = "OnInitializeFailed InitializationFailureReason:";
@@ -170,12 +169,12 @@ void IAPManager::RestorePurchases()
         return;
     }
     Log::info("RestorePurchases started ...");
-    m_StoreController->restoreTransactions([](bool succeeded) {
+    m_StoreController->restoreTransactions([this](bool succeeded) {
         Log::info(
             QString(
                 "RestorePurchases continuing: %1. If no further messages, no purchases available to restore.")
                 .arg(succeeded ? "True" : "False"));
         if (succeeded)
-            SettingsController::instance->CloseSettingsPanel();
+            emit purchasesRestored();
     });
 }

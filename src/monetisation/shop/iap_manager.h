@@ -44,6 +44,9 @@ public:
     /// Empty and 0 until the store has answered.
     Price priceOf(const Offer& offer) const;
 
+signals:
+    void purchasesRestored();
+
 protected:
     void start() override { run(startServices()); }
 
