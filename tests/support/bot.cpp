@@ -141,10 +141,13 @@ void Bot::restartInLevel()
     if (hiddenCells(m_levels[m_solved].PuzzleWords).isEmpty())
         return;
     const int lettersBefore = m_game.shownLetters();
-    if (++m_restarts % 2 == 0)
+    if (++m_restarts % 2 == 0) {
+        // As a phone ends a game that it has put in the background.
+        m_game.pause();
         m_game.kill();
-    else
+    } else {
         m_game.quit();
+    }
     m_game.start();
     reachWelcomeScreen();
     playUpTo(m_solved);

@@ -9,6 +9,9 @@ const QStringList interruptions = {
 
 bool isNamed(const QQuickItem* item, QStringList names)
 {
+    // A mouse area goes by the name of what it fills.
+    if (item->objectName().isEmpty())
+        item = item->parentItem();
     if (item->objectName() != names.last())
         return false;
     for (; item && !names.isEmpty(); item = item->parentItem()) {
