@@ -183,6 +183,7 @@ TEST_F(DailyPuzzle, HintsAloneSolveItAndMoveTheStampButWinNoStar)
             EXPECT_THAT(saved("DailyPuzzlePlayedDays").split(','), testing::Contains(day.toString("d")));
             EXPECT_EQ(MaskedPreferences::getInt("TotalGainedStar"), 0);
             day = day.addDays(1);
+            ++game.seed;
             restartOn(day);
         }
         EXPECT_GT(stamped.size(), 1) << hint;

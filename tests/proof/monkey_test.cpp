@@ -15,6 +15,8 @@ void runMonkey(quint32 seed)
 
     GameDriver game;
     game.seed = seed;
+    game.offersDailyGift = true;
+    game.skipsInterstitials = false;
     game.windowSize = {270, seed % 3 == 0 ? 600 : 480};
     for (int index = 3; index < game.levels.size(); index += 5)
         game.levels[index] = FixtureLevels::placedAt(index, FixtureLevels::withBonusWord());
