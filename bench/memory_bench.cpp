@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include <malloc.h> //TMP
 #include <unistd.h>
 
 namespace {
@@ -79,7 +78,7 @@ void growth(benchmark::State& state)
     bot.playUpTo(puzzlesPerCity);
     const double afterFirstCity = residentMegabytes();
     for (auto _ : state)
-        for (int n = 108; n <= 1134; n += 54) { bot.playUpTo(n); fprintf(stderr, "%d %.1f (%.1f) heap %.1f arena %.1f\n", n, residentMegabytes(), afterFirstCity, (mallinfo2().uordblks+mallinfo2().hblkhd)/1048576., mallinfo2().arena/1048576.); } //TMP
+        bot.playUpTo(int(bot.levels().size()));
     state.counters["rss_growth_mb"] = residentMegabytes() - afterFirstCity;
 }
 } // namespace

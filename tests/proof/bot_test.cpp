@@ -58,9 +58,10 @@ TEST(Proof, ABotPlaysTheWholeJourneyAndEveryCoinIsAccountedFor)
     EXPECT_EQ(bot.solvedDailyPuzzles().size(), days);
     EXPECT_THAT(game.events().filter(QRegularExpression("^(lvl|cty)...$")),
                 ElementsAreArray(milestones.first(shortOrLong(3, 10))));
-    EXPECT_THAT(bot.hands().dismissed().keys(),
-                IsSupersetOf(QStringList{"interstitialAdvert/close", "secondLevelInform/ok", "bonusWordInform/ok",
-                                       "extraWordInform/ok", "dictionaryTutorial/ok", "ratePanel/close"}));
+    EXPECT_THAT(
+        bot.hands().dismissed().keys(),
+        IsSupersetOf(QStringList{"interstitialAdvert/close", "secondLevelInform/ok", "bonusWordInform/ok",
+                                 "extraWordInform/ok", "dictionaryTutorial/ok", "ratePanel/close"}));
     expectStamps(game, bot, levels / puzzlesPerCity);
     bot.checkLedger();
     std::cout << bot.ledger().score() << " points and " << bot.ledger().coins() << " coins" << std::endl;

@@ -216,11 +216,11 @@ int Bot::catchStamps(const Puzzle& puzzle, bool chasesThem)
     while (!missing.isEmpty()) {
         const GridCellController* stamp = DailyPuzzlePlayer::stampCell(m_game);
         const auto liesUnderStamp = [&](const PuzzleWord& word) {
-            return std::ranges::any_of(word.cells(), [&](GridPosition place) {
-                return stamp && cellAt(board, place) == stamp;
-            });
+            return std::ranges::any_of(
+                word.cells(), [&](GridPosition place) { return stamp && cellAt(board, place) == stamp; });
         };
-        std::ranges::stable_partition(missing, [&](auto& word) { return liesUnderStamp(word) == chasesThem; });
+        std::ranges::stable_partition(missing,
+                                      [&](auto& word) { return liesUnderStamp(word) == chasesThem; });
         const PuzzleWord word = missing.takeFirst();
         stamps += liesUnderStamp(word);
         m_hands.swipe(word.word);
@@ -249,7 +249,8 @@ void Bot::useHint(Ledger::Hint hint)
     if (hint == Ledger::PickUpHint)
         m_game.tap(m_game.firstHiddenCell());
     m_game.advance(landingTime);
-    if (const int opened = m_game.shownLetters() - lettersBefore; opened != (hint == Ledger::MultiHint ? 7 : 1))
+    if (const int opened = m_game.shownLetters() - lettersBefore;
+        opened != (hint == Ledger::MultiHint ? 7 : 1))
         m_hands.giveUp(QString("%1 has opened %2 letters").arg(buttons[hint]).arg(opened));
 }
 

@@ -4,7 +4,7 @@ namespace {
 /// A pop-up that is not listed here stops the bot, as one that nobody expects should.
 const QStringList interruptions = {
     "interstitialAdvert/close", "secondLevelInform/ok", "dictionaryTutorial/ok", "bonusWordInform/ok",
-    "extraWordInform/ok",       "ratePanel/close",      "noAdsPanel/close", "holidayPanel/close",
+    "extraWordInform/ok",       "ratePanel/close",      "noAdsPanel/close",      "holidayPanel/close",
 };
 
 bool isNamed(const QQuickItem* item, QStringList names)
