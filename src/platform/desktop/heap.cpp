@@ -9,7 +9,7 @@
 void keepTheHeapCompact()
 {
 #ifdef __GLIBC__
-    constexpr int largeBlock = 256 << 10;
+    constexpr int largeBlock = 32 << 10;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
     mallopt(M_ARENA_MAX, 1);
 #endif
