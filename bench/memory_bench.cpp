@@ -69,17 +69,18 @@ void memory(benchmark::State& state)
     state.counters["rss_mb"] = residentMegabytes();
 }
 
-/// In one sitting, since a restart would free whatever the scene had piled up.
+/// From the board of level 54 to that of the last level. In one sitting, since a restart would free whatever
+/// the scene had piled up.
 void growth(benchmark::State& state)
 {
     PaintedGame game;
     Bot bot(game, firstDay);
     bot.restartsInLevels = false;
-    bot.playUpTo(puzzlesPerCity);
-    const double afterFirstCity = residentMegabytes();
+    bot.playUpTo(puzzlesPerCity - 1);
+    const double before = residentMegabytes();
     for (auto _ : state)
-        bot.playUpTo(int(bot.levels().size()));
-    state.counters["rss_growth_mb"] = residentMegabytes() - afterFirstCity;
+        bot.playUpTo(int(bot.levels().size()) - 1);
+    state.counters["rss_growth_mb"] = residentMegabytes() - before;
 }
 } // namespace
 
