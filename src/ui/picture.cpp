@@ -13,7 +13,7 @@ namespace {
 /// Icons and pieces are shown many times over, at a few sizes.
 QImage readSmallPicture(const PictureRequest& request)
 {
-    constexpr int cacheBytes = 6 << 20;
+    constexpr int cacheBytes = 4 << 20;
     static QCache<QString, QImage> cache(cacheBytes);
     const QString key = QString("%1 %2 %3 %4 %5")
                             .arg(request.pixels.width())

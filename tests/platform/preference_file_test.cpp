@@ -4,6 +4,7 @@
 #include "support/printers.h"
 
 #include <csignal>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -37,6 +38,16 @@ TEST_F(PreferenceStore, KeepsTypedValuesAndWritesNothingWhenNothingChanged)
     store.setInt("coins", 7);
     EXPECT_TRUE(store.save());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PreferenceStore, DoesNotGrowWithTheTextsThatWereOverwritten)
+{
+    const auto bytesInUse = [] { return qint64(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    PreferenceFile store(folder.path());
+    const qint64 before = bytesInUse();
+    for (int write = 0; write < 10'000; ++write)
+        store.setString("word", QString(1000, 'x') + QString::number(write));
+    EXPECT_LT(bytesInUse() - before, 1'000'000);
 }
 
 TEST_F(PreferenceStore, SetsADamagedFileAsideAndUsesTheLastGoodCopy)

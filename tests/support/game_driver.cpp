@@ -79,7 +79,11 @@ void GameDriver::launch()
     m_game->services().events().observer = [this](const QString&, const QString& name,
                                                   const QVariantMap& parameters) {
         m_events.append(name);
-        m_eventParameters[name] = parameters;
+        // Many a name holds a level's number, and a long run must not pile them up.
+        if (parameters.isEmpty())
+            m_eventParameters.remove(name);
+        else
+            m_eventParameters[name] = parameters;
     };
     skipPainting();
 }

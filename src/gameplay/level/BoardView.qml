@@ -35,7 +35,8 @@ Item {
                         visible: cell.isLetterShown
                         text: visible ? cell.letter : ""
                         color: cell.letterColor
-                        font.pixelSize: Math.max(cell.width * 0.62, 1)
+                        // In steps, since Qt keeps the glyphs of every size that it has drawn.
+                        font.pixelSize: 8 * Math.max(Math.round(cell.width * 0.62 / 8), 1)
                     }
                 }
             }

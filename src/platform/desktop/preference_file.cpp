@@ -4,20 +4,34 @@
 #include "platform/files.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
-std::optional<QJsonObject> readStore(const QString& path, QString* problem)
+std::optional<PreferenceFile::Values> readStore(const QString& path, QString* problem)
 {
-    auto values = Files::readJsonObject(path, problem);
-    const auto isPlain = [](const QJsonValue& value) { return value.isString() || value.isDouble(); };
-    if (values && !std::all_of(values->constBegin(), values->constEnd(), isPlain)) {
-        *problem = "a value is neither a text nor a number";
-        values.reset();
+    const auto json = Files::readJsonObject(path, problem);
+    if (!json)
+        return std::nullopt;
+    PreferenceFile::Values values;
+    for (auto entry = json->begin(); entry != json->end(); ++entry) {
+        if (!entry->isString() && !entry->isDouble()) {
+            *problem = "a value is neither a text nor a number";
+            return std::nullopt;
+        }
+        values.insert(entry.key(), entry.value());
     }
     return values;
+}
+
+QByteArray toJson(const PreferenceFile::Values& values)
+{
+    QJsonObject json;
+    for (const auto& [key, value] : values.asKeyValueRange())
+        json.insert(key, value);
+    return QJsonDocument(json).toJson();
 }
 
 QString unusedName(const QString& base)
@@ -58,7 +72,7 @@ void PreferenceFile::recover(const QString& problem)
     QString copyProblem;
     const auto copy = readStore(m_copyPath, &copyProblem);
     Log::error(line + (copy ? " Using the last good copy." : " There is no good copy: starting afresh."));
-    m_values = copy.value_or(QJsonObject());
+    m_values = copy.value_or(Values());
     PreferenceFile::save();
 }
 
@@ -76,7 +90,7 @@ bool PreferenceFile::save()
 {
     if (m_values == m_onDisk)
         return true;
-    const QByteArray bytes = QJsonDocument(m_values).toJson();
+    const QByteArray bytes = toJson(m_values);
     QString problem;
     if (!Files::write(m_path, bytes, &problem)) {
         Log::error(QString("Cannot save %1: %2").arg(m_path, problem));

@@ -3,11 +3,15 @@
 #include "platform/preferences.h"
 
 #include <QDir>
-#include <QJsonObject>
+#include <QJsonValue>
+#include <QMap>
 
 /// The preference store as `preferences.json`, with the last good copy beside it.
 class PreferenceFile : public Preferences {
 public:
+    /// Not a `QJsonObject`, which never lets go of the texts that were overwritten in it.
+    using Values = QMap<QString, QJsonValue>;
+
     /// A damaged file is set aside, and the copy is read in its place.
     explicit PreferenceFile(const QDir& folder);
 
@@ -28,6 +32,6 @@ private:
 
     QString m_path;
     QString m_copyPath;
-    QJsonObject m_values;
-    QJsonObject m_onDisk;
+    Values m_values;
+    Values m_onDisk;
 };
