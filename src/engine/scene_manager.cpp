@@ -32,6 +32,11 @@ void SceneManager::load(const QString& name)
     activate(name, scene);
 }
 
+void SceneManager::readAhead(const QString& name)
+{
+    m_readAhead = std::make_unique<QQmlComponent>(&m_engine, urlOf(name), QQmlComponent::Asynchronous);
+}
+
 void SceneManager::loadAsync(const QString& name)
 {
     m_loading.stop();

@@ -2,6 +2,7 @@
 
 #include "engine/routine.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -13,6 +14,8 @@ public:
     ~SceneManager() override;
 
     void load(const QString& name);
+    /// Begins to read a scene that will be loaded soon, so that its load finds it at hand.
+    void readAhead(const QString& name);
     /// Reads the scene in the background and shows it in a later frame.
     void loadAsync(const QString& name);
 
@@ -35,6 +38,7 @@ private:
     QQuickItem& m_stage;
     QUrl m_sceneFolder;
     std::unique_ptr<QQuickItem> m_active;
+    std::unique_ptr<QQmlComponent> m_readAhead;
     QString m_activeName;
     RoutineHandle m_loading;
     double m_progress = 0;

@@ -34,7 +34,7 @@ Item {
         Node { offset: Qt.point(-640, -160) }
         Node { offset: Qt.point(-520, 260) }
         Node { offset: Qt.point(-100, 250) }
-        Node { offset: Qt.point(400, 190) }
+        Node { offset: Qt.point(420, 140) }
     }
     // The words end up 120 to the left and 82 to the right of where they are laid out.
     TileWord {

@@ -8,7 +8,11 @@ void Loader::start()
 {
     slider->setValue(0);
     run(loadMain());
-    callAfter(this, 0.2s, [] { platform().audio->warmUp(); });
+    // The first frame is on the screen by then, and the rest of the second is there to be used.
+    callAfter(this, 0.2s, [] {
+        platform().audio->warmUp();
+        scenes().readAhead("Main");
+    });
 }
 
 Routine Loader::loadMain()
