@@ -37,6 +37,9 @@ void writeJsonFile(const QString& path, const QJsonObject& object)
 
 GameDriver::GameDriver(const QString& parentFolder) : m_folder(temporaryFolderPattern(parentFolder))
 {
+    // For looking at every screen in another shape: DUVERU_TEST_WINDOW=540x1200.
+    if (const QStringList sides = qEnvironmentVariable("DUVERU_TEST_WINDOW").split('x'); sides.size() == 2)
+        windowSize = {sides[0].toInt(), sides[1].toInt()};
     m_device->setNow(QDateTime({2026, 3, 10}, {12, 0}));
     m_settings->set("assets.overlay", assetFolder().path());
 }
