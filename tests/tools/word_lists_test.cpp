@@ -48,6 +48,15 @@ TEST_F(WordLists, TheChainReadsWindowsLineEndsAndTakesNoEmptyLineAsAWord)
                             "makarna", "kırtasiye", "elma == elma", "End..."));
 }
 
+TEST_F(WordLists, AMissingListIsNamedAndReadsAsEmpty)
+{
+    tools.open("wordListsTab");
+    tools.runJob("merge");
+    const QString path = tools.dataFolder().filePath("tr1.txt");
+    EXPECT_THAT(tools.log.lines(), IsSupersetOf({"filePath " + path, "not exist..." + path}));
+    EXPECT_EQ(tools.readFile("MergedList.txt"), "");
+}
+
 TEST_F(WordLists, TheChainRunsOnTheStemsOfASpellingDictionary)
 {
     const std::optional<QByteArray> hunspell = Files::read("/usr/share/hunspell/tr_TR.dic");

@@ -1,7 +1,6 @@
 #include "tools/words/file_manager.h"
 
 #include "engine/log.h"
-#include "platform/platform.h"
 #include "tools/words/letters.h"
 #include "tools/words/word_lists.h"
 #include "tools/words/word_pool.h"
@@ -17,12 +16,14 @@ constexpr auto cleanedFile = "MergedAndFilteredWordList.txt";
 constexpr int shortestWord = 3;
 constexpr int longestWord = 7;
 
+/// Names the file before it reads it, so that the log tells where a missing list was looked for too.
 QString readFileIntoString(const QString& name)
 {
-    const std::optional<QString> text = DataFiles::read(name);
-    if (text)
-        Log::info("filePath " + platform().dataFolder.filePath(name));
-    return text.value_or(QString());
+    const std::optional<QString> path = DataFiles::pathOf(name);
+    if (!path)
+        return {};
+    Log::info("filePath " + *path);
+    return DataFiles::read(name).value_or(QString());
 }
 } // namespace
 
