@@ -244,6 +244,7 @@ TEST_F(AdNetworks, TheSecondBannerStandsInUntilTheFirstNetworkAnswers)
 
     MyAdManager::ShowBanner();
     EXPECT_TRUE(game.isShown("backfillBanner"));
+    game.screenshot("advert-banner-second");
     game.settle();
     EXPECT_TRUE(game.isShown("mediationBanner"));
     EXPECT_FALSE(game.isShown("backfillBanner"));

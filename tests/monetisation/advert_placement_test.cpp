@@ -56,6 +56,23 @@ TEST_F(RewardedVideos, TheWatchPanelPaysForEachFinishedVideoAndNotForAnAbandoned
     EXPECT_EQ(game.screen(), Screens::WelcomeScreen);
 }
 
+TEST_F(RewardedVideos, AVideoThatNoAskerOfTheGameSetUpPaysNothing)
+{
+    game.startAt({});
+    for (const RewardedVideoSource source :
+         {RewardedVideoSource::Wheel, RewardedVideoSource::None, RewardedVideoSource::FinishQuotaPuzzle2X}) {
+        SCOPED_TRACE(int(source));
+        game.events().clear();
+        shop().rewardedVideoSource = source;
+        shop().WatchRevardedVideo();
+        Adverts::finishRewarded(game);
+        game.settle();
+        EXPECT_EQ(game.coins(), 200);
+        EXPECT_THAT(game.events().filter("rewarded"), ElementsAre("c_ad_rewarded_total"));
+        EXPECT_THAT(game.events(), Not(Contains("WatchRV")));
+    }
+}
+
 TEST_F(RewardedVideos, WhateverIsPressedJustAfterTheShopClosesTheScreenBelowComesBack)
 {
     game.startAt({});

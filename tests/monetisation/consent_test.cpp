@@ -128,6 +128,20 @@ TEST_F(Consent, AdvertsStartAfterAnErrorButNotWhileThePlatformIsSilent)
     }
 }
 
+TEST_F(Consent, ALateAnswerHoldsTheNetworksBackUntilItComesAndStartsThemOnce)
+{
+    game.settings().set("sandbox.answerSeconds.consent", 20);
+    game.startAt({.level = 12});
+    game.advance(11s);
+    EXPECT_THAT(networkCalls(), IsEmpty());
+    EXPECT_FALSE(MyAdManager::IsRewardedAdReady());
+
+    game.advance(2s);
+    EXPECT_THAT(networkCalls().filter("initialize"),
+                ElementsAre("Test backfill: initialize", "Test mediation: initialize"));
+    EXPECT_TRUE(MyAdManager::IsRewardedAdReady());
+}
+
 TEST_F(Consent, ATestDeviceIsAskedWhereverItIs)
 {
     game.settings().set("consent.testDeviceHashedIds", QJsonArray{"test-device"});
@@ -153,6 +167,7 @@ TEST_F(Consent, ThePrivacyButtonOpensThePlatformsOptionsOnceConsentWasAsked)
     game.tap("privacy");
     game.advance(0.5s);
     EXPECT_EQ(game.text("sandboxSheet/title"), "Gizlilik seçenekleri");
+    game.screenshot("privacy-options");
     choose("consent");
 
     game.tap("resetConsent");
