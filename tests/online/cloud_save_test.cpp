@@ -286,8 +286,11 @@ TEST_F(CloudSave, ALoginFromTheSettingsLeadsOnToTheMapWhateverTheyCover)
             EXPECT_FALSE(game.isShown(gone)) << gone.toStdString();
 
         press("settings");
+        EXPECT_EQ(game.item("settingsPanel/login").property("icon"), "logout");
+        game.screenshot("settings-logged-in");
         press("settingsPanel/login");
         EXPECT_EQ(game.text("settingsPanel/login"), "Giriş Yap");
+        EXPECT_EQ(game.item("settingsPanel/login").property("icon"), "cloud");
         EXPECT_THAT(game.events(), Contains("c_settings_facebook_logout"));
         game.quit();
     }
