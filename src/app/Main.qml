@@ -106,6 +106,7 @@ Item {
     Passport { id: passport }
     SettingsPopup {
         id: settings
+        loginIcon: account.facebook.isLoggedIn ? "logout" : "cloud"
         onLoginClicked: account.facebook.LoginButtonOnSettingsScreen()
         onShareClicked: account.rate.shareMessage()
     }

@@ -153,6 +153,51 @@ TEST_F(CloudSave, AFailedReadLosesNothingAndIsTriedAgainAtTheNextUpload)
     EXPECT_EQ(score(), 1430);
 }
 
+TEST_F(CloudSave, AFailedReadOnEitherOfTwoInstallationsLosesNothing)
+{
+    const QByteArray ahead = R"({"level":40,"score":1430,"coin":200})";
+    game.startAt({.level = 40, .score = 1430});
+    connect(game);
+    game.quit();
+    ASSERT_EQ(node(), ahead);
+
+    GameDriver behind;
+    behind.settings().set("sandbox.cloudFolder", cloud.path());
+    behind.settings().set("sandbox.cloud.read", "fail");
+    behind.startAt({.level = 11, .score = 100});
+    connect(behind);
+    behind.tap("welcome/play");
+    behind.advance(1s);
+    behind.solveLevel();
+    EXPECT_EQ(highest(), 12);
+    EXPECT_EQ(score(), 100 + levelScore);
+    behind.quit();
+    EXPECT_EQ(node(), ahead);
+
+    // The one ahead cannot read either, keeps what it solves, and uploads once it can read.
+    setReads("fail");
+    game.start();
+    game.settle();
+    play();
+    game.solveLevel();
+    EXPECT_EQ(highest(), 41);
+    EXPECT_EQ(node(), ahead);
+    setReads("work");
+    game.tap("finishPanel/next");
+    game.advance(1s);
+    game.solveLevel();
+    const int reached = 1430 + 2 * levelScore;
+    EXPECT_EQ(node(), QString(R"({"level":42,"score":%1,"coin":200})").arg(reached).toUtf8());
+    game.quit();
+
+    behind.settings().set("sandbox.cloud.read", "work");
+    behind.start();
+    behind.settle();
+    EXPECT_EQ(highest(), 42);
+    EXPECT_EQ(score(), reached);
+    EXPECT_EQ(progress().currentPuzzleIndex().Value(), 12);
+}
+
 TEST_F(CloudSave, AFailedWriteIsNotReportedAsSavedAndTheNextLevelMakesUpForIt)
 {
     game.settings().set("sandbox.cloud.write", "refuse");
@@ -241,8 +286,11 @@ TEST_F(CloudSave, ALoginFromTheSettingsLeadsOnToTheMapWhateverTheyCover)
             EXPECT_FALSE(game.isShown(gone)) << gone.toStdString();
 
         press("settings");
+        EXPECT_EQ(game.item("settingsPanel/login").property("icon"), "logout");
+        game.screenshot("settings-logged-in");
         press("settingsPanel/login");
         EXPECT_EQ(game.text("settingsPanel/login"), "Giriş Yap");
+        EXPECT_EQ(game.item("settingsPanel/login").property("icon"), "cloud");
         EXPECT_THAT(game.events(), Contains("c_settings_facebook_logout"));
         game.quit();
     }

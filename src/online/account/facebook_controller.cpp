@@ -36,6 +36,7 @@ Routine FacebookController::startSdk()
 void FacebookController::SetLoginButtonOnSettingsScreen()
 {
     const bool isLoggedIn = sdk().isLoggedIn();
+    setIsLoggedIn(isLoggedIn);
     FacebookLoginButtonOnSettingsScreen->setText(isLoggedIn ? "Çıkış Yap" : "Giriş Yap");
     FacebookLoginButtonOnSettingsScreen->setInteractable(true);
     FacebookConnectButtonOnMainmenu->setVisible(!isLoggedIn);

@@ -23,6 +23,9 @@ class FacebookController : public GameComponent {
     SCENE_REF(ButtonNode, connectButton, FacebookConnectButtonOnMainmenu)
 
 public:
+    /// As the social network last reported, for the settings button's icon.
+    VIEW_STATE(bool, isLoggedIn, setIsLoggedIn, false)
+
     /// The one that woke last.
     static inline QPointer<FacebookController> instance;
     static inline const QStringList perms = {"email", "public_profile"};

@@ -8,6 +8,7 @@ Popup {
 
     readonly property alias controller: settings
     readonly property alias loginButton: login
+    property alias loginIcon: login.icon
     readonly property alias privacyButton: privacy
 
     signal loginClicked
