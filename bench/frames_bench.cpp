@@ -113,7 +113,38 @@ void opening(benchmark::State& state)
     }
     state.counters["worst_frame_share"] = worst;
 }
+
+/// Drags the level map from the first city to the last, stroke by stroke, while it reads the pictures that
+/// come into view.
+void scrolling(benchmark::State& state)
+{
+    constexpr int framesPerStroke = 8;
+    constexpr int strokeLength = 480;
+    TimedGame game;
+    game.startAt({.level = 1});
+    game.timedTap("welcome/map");
+    game.watch(1.5s);
+    game.frames.clear();
+    const QPoint from = game.centreOf(&game.item("cityList")) + QPoint(0, strokeLength / 2);
+    const QString lastSection = progress().puzzleList.last().puzzleLevel;
+    for (auto _ : state) {
+        for (int stroke = 0; stroke < 60 && !game.find("levelMap/" + lastSection); ++stroke) {
+            game.frame([&] { game.press(from); });
+            for (int move = 1; move <= framesPerStroke; ++move)
+                game.frame([&] { game.moveTo(from - QPoint(0, strokeLength * move / framesPerStroke)); });
+            game.frame([&] { game.release(from - QPoint(0, strokeLength)); });
+            game.watch(0.4s);
+        }
+    }
+    if (!game.find("levelMap/" + lastSection))
+        state.SkipWithError("the last city did not come into view");
+    const std::vector<Seconds> frames = game.frames;
+    state.counters["scroll_frame_p99_share"] = game.share(0.99);
+    game.frames = frames;
+    state.counters["scroll_worst_frame_share"] = game.share(1);
+}
 } // namespace
 
 BENCHMARK(playing)->Iterations(1);
 BENCHMARK(opening)->Iterations(1);
+BENCHMARK(scrolling)->Iterations(1);

@@ -45,7 +45,14 @@ Item {
                     z: -number
                     visible: angleY !== 90 && above.angleY > 0
 
-                    Caption { x: 780; y: 1050; text: page.number; color: Theme.softInk; font.pixelSize: Theme.smallText }
+                    // Between the two lower stamps, which would cover a number in the corner.
+                    Caption {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 1050
+                        text: page.number
+                        color: Theme.softInk
+                        font.pixelSize: Theme.smallText
+                    }
                 }
             }
 
