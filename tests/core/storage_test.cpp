@@ -43,7 +43,9 @@ TEST_F(Storage, SpeaksTheSameChainAsTheOpensslAndGzipCommands)
     ASSERT_TRUE(parts.hasMatch()) << json.toStdString();
     EXPECT_EQ(parts.captured(2).toInt() - parts.captured(1).toInt(), 1234);
 
-    preferences().setString(storedKey("ScoreNew"), shell("gzip -9 | base64 -w0 | openssl enc $CIPHER", json));
+    // The key must come out exactly as the game makes it, the value only has to read back.
+    const QString key = shell("gzip -n | base64 -w0 | openssl enc $CIPHER", "\"ScoreNew\"");
+    preferences().setString(key, shell("gzip -9 | base64 -w0 | openssl enc $CIPHER", json));
     game.restart();
     EXPECT_EQ(progress().score(), 1234);
 }
