@@ -59,6 +59,13 @@ TEST_F(Level, EachKindOfWordGetsItsOwnAnswer)
     game.advance(1s);
     EXPECT_EQ(game.text("wordBagPanel"), "ELA, MAL");
     game.screenshot("word-bag");
+    const auto area = [this](const QString& name) {
+        const QQuickItem& item = game.item(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF bag = area("wordBagPanel") | area("wordBagPanel/close");
+    for (const char* hint : {"randomHint", "pickUpHint", "multiHint"})
+        EXPECT_FALSE(bag.intersects(area(hint))) << hint;
     game.pressBack();
     EXPECT_EQ(game.screen(), Screens::Gameplayscreen);
     game.tap("wordBagPanel/close");

@@ -141,7 +141,14 @@ Node {
             size: 68
         }
         Node { id: flyingLetters; objectName: "flyingLetters"; anchors.fill: parent }
-        WordBagPanel { id: bagPanel; x: 180; y: bag.y + 40 - height; onCloseClicked: buttons.HideExtraWordsPanel() }
+        // Between the two columns of buttons, so that its close button covers no hint.
+        WordBagPanel {
+            id: bagPanel
+            x: 180
+            y: bag.y + 40 - height
+            width: side.rightColumn - x - 40
+            onCloseClicked: buttons.HideExtraWordsPanel()
+        }
         Hints {
             randomButton: randomHint
             pickUpButton: pickUpHint
