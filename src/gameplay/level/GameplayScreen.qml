@@ -174,11 +174,14 @@ Node {
         hintReveal: HintReveal {}
         wordCheck: WordCheck {
             id: wordCheck
+            // A dot, or on a coin a ring behind it, which would otherwise hide the coin's star.
             highlightImage: Component {
                 Box {
+                    property bool aroundCoin: false
+
                     objectName: "highlight"
                     anchors.centerIn: parent
-                    width: parent ? parent.width * 0.2 : 0
+                    width: parent ? parent.width * (aroundCoin ? 0.76 : 0.2) : 0
                     height: width
                     radius: width / 2
                 }
