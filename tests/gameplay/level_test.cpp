@@ -1,8 +1,12 @@
 #include "core/progress/game_data_controller.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/game_manager.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "support/game_driver.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -99,6 +103,64 @@ TEST_F(Level, TheFrontierPaysScoreBonusCoinsAndExtraWordsButAReplayPaysNothing)
     EXPECT_EQ(progress().score(), 1006);
     EXPECT_EQ(progress().currentPuzzleIndex(), 4);
     EXPECT_EQ(progress().highestPuzzleIndex(), 4);
+}
+
+TEST_F(Level, AReplayedSectionEndGoesStraightOnWithoutItsReward)
+{
+    game.playAt({.level = 20, .coins = 0});
+    openFromMap(8);
+    game.advance(1s);
+    game.swipe("KEL");
+    game.solveLevel();
+    EXPECT_TRUE(game.isShown("finishPanel/next"));
+    EXPECT_FALSE(game.isShown("sectionBanner") || game.isShown("finishPanel/collect") ||
+                 game.isShown("wordBag"));
+    EXPECT_EQ(game.coins(), 0);
+    game.tap("finishPanel/next");
+    game.settle();
+    EXPECT_EQ(game.screen(), Screens::MainLevelScreen);
+    EXPECT_EQ(progress().highestPuzzleIndex(), 20);
+}
+
+TEST_F(Level, TurkishLettersAreTheirOwnOnTheWheelInTheRecordAndInEveryList)
+{
+    Puzzle& level = game.levels[6];
+    level.LettersInPuzzle = "ÖĞÜTÇİŞI";
+    level.rowCount = 3;
+    level.columnCount = 4;
+    level.PuzzleWords = {{0, 0, "ÖĞÜT", true}, {0, 2, "ÜÇ", false}, {1, 1, "İÇ", true}};
+    QJsonArray items;
+    for (const char* word : {"ÖĞÜT", "ÜÇ", "İÇ", "ÇIT", "ÖTÜŞ", "İŞ"})
+        items.append(QJsonObject{{"key", word}, {"value", "Bir anlam."}});
+    Files::write(game.assetFolder().filePath("Config/tdksozluk.json"),
+                 QJsonDocument(QJsonObject{{"items", items}}).toJson());
+
+    game.playAt({.level = 6});
+    game.swipe("IÇ");
+    EXPECT_EQ(game.sounds().last(), "wrongWord");
+    for (const char* word : {"İÇ", "ÖTÜŞ", "İŞ", "ÇIT"})
+        game.swipe(word);
+    game.settle();
+    EXPECT_EQ(game.shownLetters(), 2);
+
+    resume();
+    EXPECT_EQ(game.shownLetters(), 2);
+    game.tap("wordBag");
+    game.advance(1s);
+    EXPECT_EQ(game.text("wordBagPanel"), "ÇIT, İŞ, ÖTÜŞ");
+    game.tap("wordBagPanel/close");
+    game.tap("gameplay/dictionary");
+    game.advance(1s);
+    QStringList listed;
+    for (const QQuickItem* entry : game.item("dictionaryPanel/entries").childItems())
+        listed.append(entry->objectName());
+    EXPECT_EQ(listed, QStringList({"ÇIT", "İÇ", "İŞ", "ÖTÜŞ"}));
+    game.pressBack();
+    game.advance(1s);
+
+    game.swipe("ÖĞÜT");
+    game.settle();
+    EXPECT_EQ(progress().highestPuzzleIndex(), 7);
 }
 
 TEST_F(Level, TheFirstBonusWordAndTheFirstExtraWordAreExplained)
