@@ -296,6 +296,20 @@ TEST_F(Level, TheLastWordIsHighlightedAfterThreeSecondsAndTheWholeWheelIsPraised
     game.screenshot("last-word");
 }
 
+TEST_F(Level, APlainWordIsPraisedWhenItIsTheFourthInARowWithoutPraise)
+{
+    game.levels[40] = FixtureLevels::placedAt(40, FixtureLevels::large());
+    game.playAt({.level = 40});
+    QList<bool> praised;
+    for (const char* word : {"KALEM", "KİLER", "MERAK", "KİRA", "ERİK", "KARE", "ELMA", "İMA"}) {
+        game.swipe(word);
+        game.advance(0.8s);
+        praised.append(game.isShown("praise"));
+        game.advance(1.5s);
+    }
+    EXPECT_EQ(praised, QList<bool>({false, false, false, true, false, false, false, true}));
+}
+
 TEST_F(Level, ACitysMusicRunsOnFromLevelToLevelAndTheMenusPlaysOnce)
 {
     game.playAt({.level = 2});
