@@ -62,8 +62,22 @@ TEST_F(Hints, FreeUsesAreSpentBeforeCoinsAndACancelledSelectionCostsNothing)
     }
     EXPECT_EQ(game.text("pickUpHint"), "100");
     game.tap("pickUpHint");
-    EXPECT_NE(game.screen(), Screens::PickUpHintScreen);
+    EXPECT_EQ(game.screen(), Screens::ShopPanel);
     EXPECT_EQ(game.shownLetters(), 2);
+}
+
+TEST_F(Hints, WithNeitherAFreeUseNorTheCoinsEachOpensTheShopAndRevealsNothing)
+{
+    for (const auto& [hint, coins] : {std::pair("randomHint", 39), {"pickUpHint", 99}, {"multiHint", 199}}) {
+        SCOPED_TRACE(hint);
+        game.playAt({.level = 40, .coins = coins, .preferences = noFreeUses});
+        game.tap(hint);
+        game.advance(1s);
+        EXPECT_EQ(game.screen(), Screens::ShopPanel);
+        EXPECT_EQ(game.shownLetters(), 0);
+        EXPECT_EQ(game.coins(), coins);
+        game.quit();
+    }
 }
 
 TEST_F(Hints, ALockedOneNamesTheLevelToReachEvenBeyondTheList)

@@ -1,8 +1,12 @@
 #include "core/progress/game_data_controller.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/game_manager.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "support/game_driver.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -59,6 +63,13 @@ TEST_F(Level, EachKindOfWordGetsItsOwnAnswer)
     game.advance(1s);
     EXPECT_EQ(game.text("wordBagPanel"), "ELA, MAL");
     game.screenshot("word-bag");
+    const auto area = [this](const QString& name) {
+        const QQuickItem& item = game.item(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF bag = area("wordBagPanel") | area("wordBagPanel/close");
+    for (const char* hint : {"randomHint", "pickUpHint", "multiHint"})
+        EXPECT_FALSE(bag.intersects(area(hint))) << hint;
     game.pressBack();
     EXPECT_EQ(game.screen(), Screens::Gameplayscreen);
     game.tap("wordBagPanel/close");
@@ -92,6 +103,64 @@ TEST_F(Level, TheFrontierPaysScoreBonusCoinsAndExtraWordsButAReplayPaysNothing)
     EXPECT_EQ(progress().score(), 1006);
     EXPECT_EQ(progress().currentPuzzleIndex(), 4);
     EXPECT_EQ(progress().highestPuzzleIndex(), 4);
+}
+
+TEST_F(Level, AReplayedSectionEndGoesStraightOnWithoutItsReward)
+{
+    game.playAt({.level = 20, .coins = 0});
+    openFromMap(8);
+    game.advance(1s);
+    game.swipe("KEL");
+    game.solveLevel();
+    EXPECT_TRUE(game.isShown("finishPanel/next"));
+    EXPECT_FALSE(game.isShown("sectionBanner") || game.isShown("finishPanel/collect") ||
+                 game.isShown("wordBag"));
+    EXPECT_EQ(game.coins(), 0);
+    game.tap("finishPanel/next");
+    game.settle();
+    EXPECT_EQ(game.screen(), Screens::MainLevelScreen);
+    EXPECT_EQ(progress().highestPuzzleIndex(), 20);
+}
+
+TEST_F(Level, TurkishLettersAreTheirOwnOnTheWheelInTheRecordAndInEveryList)
+{
+    Puzzle& level = game.levels[6];
+    level.LettersInPuzzle = "ÖĞÜTÇİŞI";
+    level.rowCount = 3;
+    level.columnCount = 4;
+    level.PuzzleWords = {{0, 0, "ÖĞÜT", true}, {0, 2, "ÜÇ", false}, {1, 1, "İÇ", true}};
+    QJsonArray items;
+    for (const char* word : {"ÖĞÜT", "ÜÇ", "İÇ", "ÇIT", "ÖTÜŞ", "İŞ"})
+        items.append(QJsonObject{{"key", word}, {"value", "Bir anlam."}});
+    Files::write(game.assetFolder().filePath("Config/tdksozluk.json"),
+                 QJsonDocument(QJsonObject{{"items", items}}).toJson());
+
+    game.playAt({.level = 6});
+    game.swipe("IÇ");
+    EXPECT_EQ(game.sounds().last(), "wrongWord");
+    for (const char* word : {"İÇ", "ÖTÜŞ", "İŞ", "ÇIT"})
+        game.swipe(word);
+    game.settle();
+    EXPECT_EQ(game.shownLetters(), 2);
+
+    resume();
+    EXPECT_EQ(game.shownLetters(), 2);
+    game.tap("wordBag");
+    game.advance(1s);
+    EXPECT_EQ(game.text("wordBagPanel"), "ÇIT, İŞ, ÖTÜŞ");
+    game.tap("wordBagPanel/close");
+    game.tap("gameplay/dictionary");
+    game.advance(1s);
+    QStringList listed;
+    for (const QQuickItem* entry : game.item("dictionaryPanel/entries").childItems())
+        listed.append(entry->objectName());
+    EXPECT_EQ(listed, QStringList({"ÇIT", "İÇ", "İŞ", "ÖTÜŞ"}));
+    game.pressBack();
+    game.advance(1s);
+
+    game.swipe("ÖĞÜT");
+    game.settle();
+    EXPECT_EQ(progress().highestPuzzleIndex(), 7);
 }
 
 TEST_F(Level, TheFirstBonusWordAndTheFirstExtraWordAreExplained)
@@ -225,6 +294,20 @@ TEST_F(Level, TheLastWordIsHighlightedAfterThreeSecondsAndTheWholeWheelIsPraised
     EXPECT_TRUE(game.cell(3, 3)->highlight);
     EXPECT_FALSE(game.cell(0, 3)->highlight);
     game.screenshot("last-word");
+}
+
+TEST_F(Level, APlainWordIsPraisedWhenItIsTheFourthInARowWithoutPraise)
+{
+    game.levels[40] = FixtureLevels::placedAt(40, FixtureLevels::large());
+    game.playAt({.level = 40});
+    QList<bool> praised;
+    for (const char* word : {"KALEM", "KİLER", "MERAK", "KİRA", "ERİK", "KARE", "ELMA", "İMA"}) {
+        game.swipe(word);
+        game.advance(0.8s);
+        praised.append(game.isShown("praise"));
+        game.advance(1.5s);
+    }
+    EXPECT_EQ(praised, QList<bool>({false, false, false, true, false, false, false, true}));
 }
 
 TEST_F(Level, ACitysMusicRunsOnFromLevelToLevelAndTheMenusPlaysOnce)

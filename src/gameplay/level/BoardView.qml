@@ -15,7 +15,7 @@ Item {
         glg: grid
         darkCellcolor: "#f0262a54"
         coinImage: Component {
-            Picture { objectName: "coin"; anchors.centerIn: parent; width: parent ? parent.width * 0.62 : 0; height: width; name: "coin" }
+            Picture { objectName: "coin"; anchors.centerIn: parent; z: 1; width: parent ? parent.width * 0.62 : 0; height: width; name: "coin" }
         }
         pool: BoardObjectPool {
             shelf: shelf

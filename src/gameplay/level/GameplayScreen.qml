@@ -141,7 +141,14 @@ Node {
             size: 68
         }
         Node { id: flyingLetters; objectName: "flyingLetters"; anchors.fill: parent }
-        WordBagPanel { id: bagPanel; x: 180; y: bag.y + 40 - height; onCloseClicked: buttons.HideExtraWordsPanel() }
+        // Between the two columns of buttons, so that its close button covers no hint.
+        WordBagPanel {
+            id: bagPanel
+            x: 180
+            y: bag.y + 40 - height
+            width: side.rightColumn - x - 40
+            onCloseClicked: buttons.HideExtraWordsPanel()
+        }
         Hints {
             randomButton: randomHint
             pickUpButton: pickUpHint
@@ -167,11 +174,14 @@ Node {
         hintReveal: HintReveal {}
         wordCheck: WordCheck {
             id: wordCheck
+            // A dot, or on a coin a ring behind it, which would otherwise hide the coin's star.
             highlightImage: Component {
                 Box {
+                    property bool aroundCoin: false
+
                     objectName: "highlight"
                     anchors.centerIn: parent
-                    width: parent ? parent.width * 0.2 : 0
+                    width: parent ? parent.width * (aroundCoin ? 0.76 : 0.2) : 0
                     height: width
                     radius: width / 2
                 }

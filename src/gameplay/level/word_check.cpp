@@ -230,7 +230,7 @@ Routine WordCheck::PopulateLastWordInPuzzle(int wordIndex)
     co_await wait(0.25s);
     for (GridCellController* cell : cells) {
         if (!cell->isLetterShown() && !cell->highlight) {
-            cell->highlight = spawn(highlightImage, cell);
+            cell->highlight = spawn(highlightImage, cell, {{"aroundCoin", bool(cell->coin)}});
             cell->highlight->setColor(board.isDarkLevel() ? Qt::white : board.darkCellcolor);
         }
         pulseCell(cell);
