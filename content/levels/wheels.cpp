@@ -46,8 +46,9 @@ QString scramble(const QStringList& words, const QStringList& rudeWords, QRandom
         orders.append(shuffledLetters(words.first(), random));
     return std::ranges::min(orders, {}, [&](const QString& order) {
         const auto isSpelled = [round = order + order](const QString& word) { return round.contains(word); };
+        // The wheel has no first letter: the whole word read round it from any letter gives the level away.
         return std::tuple(words.contains(order), std::ranges::any_of(rudeWords, isSpelled),
-                          giveaway(order, words));
+                          isSpelled(words.first()), giveaway(order, words));
     });
 }
 

@@ -151,8 +151,19 @@ TEST_F(ShippedLevels, EveryWordHasADefinition)
 {
     const QHash<QString, QString> definitions = readDefinitions();
     const QRegularExpression firstSense(R"(^1\.\p{Zs}.*\p{L}{3})");
-    for (const QString& word : withoutRepeats(wordsOf(puzzlesOf(all))))
-        EXPECT_TRUE(definitions.value(word).contains(firstSense)) << word.toStdString();
+    // The panel starts a paragraph at every digit after a plain blank, so only the numbers may follow one.
+    const QRegularExpression digitAfterBlank(R"(\s\d)");
+    for (const QString& word : withoutRepeats(wordsOf(puzzlesOf(all)))) {
+        const QString definition = definitions.value(word);
+        EXPECT_TRUE(definition.contains(firstSense)) << word.toStdString();
+        const QStringList senses = definition.split("<br> ");
+        for (int number = 1; number <= senses.size(); ++number) {
+            const QString prefix = QString::number(number) + '.';
+            EXPECT_TRUE(senses[number - 1].startsWith(prefix)) << word.toStdString() << ' ' << number;
+            EXPECT_FALSE(senses[number - 1].mid(prefix.size()).contains(digitAfterBlank))
+                << word.toStdString();
+        }
+    }
 }
 
 TEST_F(ShippedLevels, EverySectionHasItsPictureAndEveryCityItsStampAndMusic)
