@@ -20,6 +20,8 @@ class GameDataController : public GameComponent,
     QML_ELEMENT
 
 public:
+    /// The level lists are read from here on, so that waking finds them at hand.
+    explicit GameDataController(QObject* parent = nullptr) : GameComponent(parent) { readAhead(); }
     ~GameDataController() override;
 
     /// The frontier: how many regular puzzles have been solved in order.

@@ -1,17 +1,29 @@
 #include "core/progress/level_catalogue.h"
 
 #include "core/progress/level_files.h"
+#include "engine/background_work.h"
 #include "platform/assets.h"
 #include "platform/platform.h"
 #include "platform/startup_error.h"
 
-void LevelCatalogue::SetList()
+LevelCatalogue::Lists LevelCatalogue::read()
 {
     const auto readFolder = [](const QString& folder) {
         return LevelFiles::read(platform().assets->records(folder), LevelFiles::Demand::Playable);
     };
-    puzzleList = readFolder(LevelFiles::regularFolder);
-    DailyPuzzleList = readFolder(LevelFiles::dailyFolder);
+    return {.regular = readFolder(LevelFiles::regularFolder), .daily = readFolder(LevelFiles::dailyFolder)};
+}
+
+void LevelCatalogue::readAhead()
+{
+    m_reading = inBackground([] { return read(); });
+}
+
+void LevelCatalogue::SetList()
+{
+    Lists lists = m_reading.valid() ? m_reading.get() : read();
+    puzzleList = std::move(lists.regular);
+    DailyPuzzleList = std::move(lists.daily);
     if (puzzleList.isEmpty())
         throw StartupError(
             QString("the level folder %1 is empty or unreadable").arg(LevelFiles::regularFolder));

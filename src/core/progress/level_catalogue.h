@@ -2,12 +2,16 @@
 
 #include "core/progress/puzzle.h"
 
+#include <future>
+
 /// The regular and the daily puzzles, in their fixed order. A part of `GameDataController`.
 class LevelCatalogue {
 public:
     /// What lies between two neighbouring puzzles. Anything but `SameSection` leads to the level map.
     enum Boundary { NewCity = -3, NewSection = -2, EndOfPuzzles = -1, SameSection = 0 };
 
+    /// Begins to read both lists on a worker thread, for `SetList` to take.
+    void readAhead();
     /// Loads both lists. Throws `StartupError` when there is no regular level, or a level cannot be played.
     void SetList();
 
@@ -26,4 +30,13 @@ public:
 protected:
     /// Also notes what the level map is to open.
     Boundary boundaryAfter(int finishedIndex);
+
+private:
+    struct Lists {
+        QList<Puzzle> regular;
+        QList<Puzzle> daily;
+    };
+    static Lists read();
+
+    std::future<Lists> m_reading;
 };
