@@ -20,7 +20,7 @@ void ComponentRegistry::wakeNewcomers()
         if (!component)
             continue;
         auto* single = dynamic_cast<SingleInstance*>(component.data());
-        if (!component->m_isComplete)
+        if (!component->m_isComplete || isHeldBack(*component))
             m_newcomers.append(component);
         else if (single && !single->claimInstance())
             delete component;
@@ -40,6 +40,15 @@ void ComponentRegistry::wakeNewcomers()
         if (component->m_isActive)
             component->onEnable();
     }
+}
+
+bool ComponentRegistry::isHeldBack(const GameComponent& component) const
+{
+    for (const QObject* owner = &component; m_heldBack && owner; owner = owner->parent()) {
+        if (owner == m_heldBack)
+            return true;
+    }
+    return false;
 }
 
 void ComponentRegistry::update()

@@ -16,6 +16,9 @@ class ComponentRegistry {
 public:
     void setStartOrder(StartOrder order) { m_order = std::move(order); }
     void add(GameComponent* component) { m_newcomers.append(component); }
+    /// Keeps the components made under the object from waking, until it is let go or destroyed.
+    void holdBack(QObject* root) { m_heldBack = root; }
+    void letGo() { m_heldBack.clear(); }
 
     /// Wakes the components made since the last call, then starts every active one that has not started.
     void wakeAndStart();
@@ -38,10 +41,12 @@ private:
     using Components = QList<QPointer<GameComponent>>;
 
     void wakeNewcomers();
+    bool isHeldBack(const GameComponent& component) const;
     void sortByStartOrder(Components& components) const;
     void forEach(const std::function<void(GameComponent&)>& action) const;
 
     StartOrder m_order;
     Components m_newcomers;
     Components m_components;
+    QPointer<QObject> m_heldBack;
 };

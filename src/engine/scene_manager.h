@@ -4,6 +4,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
 
 /// Shows one scene at a time on the stage. A scene is a QML file, known by its name.
@@ -14,7 +15,8 @@ public:
     ~SceneManager() override;
 
     void load(const QString& name);
-    /// Begins to read a scene that will be loaded soon, so that its load finds it at hand.
+    /// Begins to read a scene that will be loaded soon, and then makes its objects a few at a time, hidden,
+    /// so that its load finds it at hand. Its components wake only when it is loaded.
     void readAhead(const QString& name);
     /// Reads the scene in the background and shows it in a later frame.
     void loadAsync(const QString& name);
@@ -30,17 +32,37 @@ public:
     std::function<void(const QString&)> onFailure;
 
 private:
+    /// Lays the objects of a scene that is read ahead on the stage, hidden, and holds its components back.
+    class Incubator : public QQmlIncubator {
+    public:
+        explicit Incubator(QQuickItem& stage) : QQmlIncubator(Asynchronous), m_stage(stage) {}
+
+    protected:
+        void setInitialState(QObject* object) override;
+
+    private:
+        QQuickItem& m_stage;
+    };
+
     Routine loadInSteps(QString name);
-    void activate(const QString& name, QQmlComponent& scene);
+    Routine makeAhead(QString name);
+    /// The scene read ahead under that name, made in full; null when there is none.
+    std::unique_ptr<QQuickItem> takeAhead(const QString& name);
+    /// Takes down the scene that is showing, then shows the one that `make` gives.
+    void activate(const QString& name, const std::function<QQuickItem*()>& make);
     QUrl urlOf(const QString& name) const;
 
     QQmlEngine& m_engine;
     QQuickItem& m_stage;
     QUrl m_sceneFolder;
     std::unique_ptr<QQuickItem> m_active;
+    QQmlIncubationController m_incubation;
     std::unique_ptr<QQmlComponent> m_readAhead;
+    std::unique_ptr<Incubator> m_ahead;
+    QString m_aheadName;
     QString m_activeName;
     RoutineHandle m_loading;
+    RoutineHandle m_makingAhead;
     double m_progress = 0;
 };
 
