@@ -1,3 +1,4 @@
+#include "core/progress/game_data_controller.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -12,6 +13,20 @@ TEST_F(StartUp, TheLoadingScreenGivesWayToMainAfterASecond)
     game.advance(0.1s);
     EXPECT_EQ(scenes().activeName(), "Main");
     EXPECT_FALSE(game.find("loadingBar"));
+}
+
+TEST_F(StartUp, TheMainSceneIsMadeBehindTheLoadingScreenButWakesOnlyWhenItGivesWay)
+{
+    game.launch();
+    game.advance(1s);
+    EXPECT_NE(frameLoop().components().find<GameDataController>(), nullptr);
+    EXPECT_FALSE(game.log.contains("SoundManager Awake"));
+    EXPECT_THAT(game.sounds(), testing::IsEmpty());
+    EXPECT_FALSE(game.isShown("gameplay"));
+
+    game.advance(0.1s);
+    EXPECT_EQ(game.log.lines().filter("SoundManager Awake").size(), 1);
+    EXPECT_EQ(scenes().activeName(), "Main");
 }
 
 TEST_F(StartUp, TheLogoComesTogetherOnTheWelcomeScreenWithItsSounds)
