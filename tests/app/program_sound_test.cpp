@@ -26,7 +26,7 @@ Seconds timeOf(size_t samples)
 
 std::vector<float> shippedSound(const QString& name)
 {
-    return readSound(AssetFolders({AssetFolders::shippedRoot()}).find("Sounds/" + name));
+    return readSound(AssetFolders({AssetFolders::shippedRoot()}).find("Sounds/" + name)).mono();
 }
 
 float peakOf(const std::vector<float>& sound)

@@ -115,7 +115,7 @@ std::vector<float> Recording::samples(Seconds from) const
     return mono;
 }
 
-std::vector<float> readSound(const QString& file)
+SoundFile readSound(const QString& file)
 {
     SF_INFO format{};
     SNDFILE* sound = sf_open(QFile::encodeName(file), SFM_READ, &format);
@@ -123,14 +123,20 @@ std::vector<float> readSound(const QString& file)
         ADD_FAILURE() << "cannot read " << file.toStdString();
         return {};
     }
-    std::vector<float> interleaved(size_t(format.frames * format.channels));
-    interleaved.resize(size_t(sf_readf_float(sound, interleaved.data(), format.frames) * format.channels));
+    SoundFile read{format.format, format.samplerate, format.channels, {}};
+    read.interleaved.resize(size_t(format.frames * format.channels));
+    read.interleaved.resize(
+        size_t(sf_readf_float(sound, read.interleaved.data(), format.frames) * format.channels));
     sf_close(sound);
-    std::vector<float> mono(interleaved.size() / size_t(format.channels));
+    return read;
+}
+
+std::vector<float> SoundFile::mono() const
+{
+    std::vector<float> mono(channels > 0 ? interleaved.size() / size_t(channels) : 0);
     for (size_t frame = 0; frame < mono.size(); ++frame) {
-        for (int channel = 0; channel < format.channels; ++channel)
-            mono[frame] +=
-                interleaved[frame * size_t(format.channels) + size_t(channel)] / float(format.channels);
+        for (int channel = 0; channel < channels; ++channel)
+            mono[frame] += interleaved[frame * size_t(channels) + size_t(channel)] / float(channels);
     }
     return mono;
 }

@@ -47,5 +47,16 @@ private:
     QProcess m_recorder;
 };
 
-/// A sound file, its channels averaged, read without the game's help.
-std::vector<float> readSound(const QString& file);
+/// A sound file as it is, read without the game's help.
+struct SoundFile {
+    /// Of libsndfile's kinds, the container and the encoding.
+    int format = 0;
+    int rate = 0;
+    int channels = 0;
+    /// Frame by frame, from -1 to 1.
+    std::vector<float> interleaved;
+
+    std::vector<float> mono() const;
+};
+
+SoundFile readSound(const QString& file);
