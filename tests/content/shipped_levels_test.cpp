@@ -2,9 +2,11 @@
 #include "core/progress/tdk_sozluk.h"
 #include "core/services/sound_manager.h"
 #include "platform/desktop/asset_folders.h"
+#include "support/log_capture.h"
 #include "support/printers.h"
 #include "tools/validator/puzzle_checks.h"
 #include "tools/words/word_lists.h"
+#include "ui/picture_reader.h"
 
 #include <gmock/gmock.h>
 
@@ -157,12 +159,24 @@ TEST_F(ShippedLevels, EveryWordHasADefinition)
 
 TEST_F(ShippedLevels, EverySectionHasItsPictureAndEveryCityItsStampAndMusic)
 {
+    const LogCapture svgWarnings;
+    const auto drawn = [](const QString& file, QSize pixels) {
+        const QImage picture = readPicture({.file = file, .pixels = pixels, .covers = true});
+        return !picture.isNull() &&
+               picture.pixel(pixels.width() / 2, pixels.height() / 2) != picture.pixel(0, 0);
+    };
     for (int first = 0; first < regular.size(); first += puzzlesPerSection) {
         const Puzzle& puzzle = regular[first].puzzle;
-        for (const QString& asset :
-             QStringList{"Prefabs/" + puzzle.puzzleLevel, "Images/Stamps/" + puzzle.puzzleUpperLevel,
-                         "Sounds/bgmusics/" + musicOfCity(puzzle.puzzleUpperLevel)})
-            EXPECT_NE(assets.find(asset), "") << asset.toStdString();
-        EXPECT_TRUE(QColor(puzzle.LevelColor).isValid()) << puzzle.puzzleLevel.toStdString();
+        SCOPED_TRACE(puzzle.puzzleLevel.toStdString());
+        const QString picture = assets.find("Prefabs/" + puzzle.puzzleLevel);
+        const QString stamp = assets.find("Images/Stamps/" + puzzle.puzzleUpperLevel);
+        EXPECT_NE(assets.find("Sounds/bgmusics/" + musicOfCity(puzzle.puzzleUpperLevel)), "");
+        // Small enough to open with the level, and drawn by Qt without a warning.
+        ASSERT_TRUE(picture.endsWith(".svg")) << picture.toStdString();
+        EXPECT_LT(QFileInfo(picture).size(), 40'000);
+        EXPECT_TRUE(drawn(picture, {108, 240}));
+        ASSERT_TRUE(stamp.endsWith(".svg")) << stamp.toStdString();
+        EXPECT_TRUE(drawn(stamp, {100, 100}));
+        EXPECT_TRUE(QColor(puzzle.LevelColor).isValid());
     }
 }
