@@ -1,6 +1,7 @@
 #include "core/progress/level_files.h"
 #include "core/progress/tdk_sozluk.h"
 #include "core/services/sound_manager.h"
+#include "gameplay/level/level_rules.h"
 #include "platform/desktop/asset_folders.h"
 #include "support/log_capture.h"
 #include "support/printers.h"
@@ -40,6 +41,21 @@ int wheelSize(const LevelAsset& level)
 int wordCount(const LevelAsset& level)
 {
     return int(level.puzzle.PuzzleWords.size());
+}
+
+/// How light a picture is where the board covers it on a tall phone, from 0 for black to 1 for white.
+double lightnessBehindTheBoard(const QString& file)
+{
+    const QImage picture = readPicture({.file = file, .pixels = {108, 240}, .covers = true});
+    double sum = 0;
+    int pixels = 0;
+    for (int y = 20; y < 120; ++y) {
+        for (int x = 0; x < picture.width(); ++x, ++pixels) {
+            const QColor colour = picture.pixelColor(x, y);
+            sum += 0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF();
+        }
+    }
+    return pixels ? sum / pixels : 0;
 }
 } // namespace
 
@@ -178,5 +194,11 @@ TEST_F(ShippedLevels, EverySectionHasItsPictureAndEveryCityItsStampAndMusic)
         ASSERT_TRUE(stamp.endsWith(".svg")) << stamp.toStdString();
         EXPECT_TRUE(drawn(stamp, {100, 100}));
         EXPECT_TRUE(QColor(puzzle.LevelColor).isValid());
+        // Dark cells need a pale sky, and light ones a deep sky.
+        if (isDarkSection(puzzle.puzzleLevel)) {
+            EXPECT_GT(lightnessBehindTheBoard(picture), 0.7);
+        } else {
+            EXPECT_LT(lightnessBehindTheBoard(picture), 0.65);
+        }
     }
 }
