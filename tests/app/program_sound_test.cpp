@@ -171,21 +171,22 @@ TEST_F(ProgramSound, PlaysMusicAndEffectsTogetherAndNothingWithBothSlidersAtZero
 
         // The logo comes together to the menu music, and the aeroplane flies off with its own sound over it.
         const std::vector<float> sound = firstSoundsOf(heard, 6s);
-        // A bar after the aeroplane has gone tells where the music stands in the recording.
-        const size_t calmFrom = samplesIn(4s);
-        const std::vector<float> calmBar(menuMusic.begin() + calmFrom, menuMusic.begin() + samplesIn(4.5s));
-        const size_t calmAt = whereIs(calmBar, sound);
+        const std::vector<float> logoMusic(menuMusic.begin(), menuMusic.begin() + samplesIn(10s));
         const std::vector<float> whoosh(flyby.begin(), flyby.begin() + samplesIn(0.4s));
         const size_t flybyAt = whereIs(whoosh, sound);
-        const size_t length = samplesIn(0.8s);
-        ASSERT_LT(flybyAt + length, calmAt)
-            << timeOf(flybyAt).count() << " s, " << timeOf(calmAt).count() << " s";
-        ASSERT_GE(flybyAt + calmFrom, calmAt) << "the aeroplane is heard before the music";
+        // The music alone, just before, tells where the music stands then.
+        const size_t lead = samplesIn(0.3s);
+        ASSERT_GT(flybyAt, lead) << "the aeroplane is heard first";
+        const std::vector<float> musicAlone(sound.begin() + ptrdiff_t(flybyAt - lead),
+                                            sound.begin() + ptrdiff_t(flybyAt));
+        const size_t musicAt = whereIs(musicAlone, logoMusic) + lead;
+        const size_t length = samplesIn(0.6s);
+        ASSERT_LE(flybyAt + length, sound.size());
+        ASSERT_LE(musicAt + length, menuMusic.size());
         const Mixture heardTogether =
             mixtureOf(std::span(sound).subspan(flybyAt, length),
-                      std::span(menuMusic).subspan(flybyAt + calmFrom - calmAt, length),
-                      std::span(flyby).first(length));
-        EXPECT_NEAR(heardTogether.first, 1, 0.05) << "the music";
+                      std::span(menuMusic).subspan(musicAt, length), std::span(flyby).first(length));
+        EXPECT_NEAR(heardTogether.first, 1, 0.05) << "the music, " << timeOf(musicAt).count() << " s into it";
         EXPECT_NEAR(heardTogether.second, 1, 0.05) << "the aeroplane, " << timeOf(flybyAt).count() << " s in";
         EXPECT_LT(heardTogether.rest, 0.01);
 
