@@ -37,18 +37,18 @@ float peakOf(const std::vector<float>& sound)
     return peak;
 }
 
-/// Where in the recording the pattern sounds best, by normalised correlation. Sought first among every
+/// Where in the longer sound the pattern sounds best, by normalised correlation. Sought first among every
 /// fourth sample, which is close enough for a pattern without high notes, then among the neighbours.
-size_t whereIs(const std::vector<float>& pattern, const std::vector<float>& recording)
+size_t whereIs(const std::vector<float>& pattern, const std::vector<float>& longer)
 {
-    if (recording.size() < pattern.size())
+    if (longer.size() < pattern.size())
         return 0;
     const auto likeness = [&](size_t at, size_t step) {
         double product = 0;
         double energy = 0;
         for (size_t i = 0; i < pattern.size(); i += step) {
-            product += double(pattern[i]) * recording[at + i];
-            energy += double(recording[at + i]) * recording[at + i];
+            product += double(pattern[i]) * longer[at + i];
+            energy += double(longer[at + i]) * longer[at + i];
         }
         return energy > 0 ? product / std::sqrt(energy) : 0;
     };
@@ -61,7 +61,7 @@ size_t whereIs(const std::vector<float>& pattern, const std::vector<float>& reco
         return found;
     };
     constexpr size_t coarse = 4;
-    const size_t last = recording.size() - pattern.size();
+    const size_t last = longer.size() - pattern.size();
     const size_t near = best(0, last, coarse, coarse);
     return best(near > coarse ? near - coarse : 0, std::min(last, near + coarse), 1, 1);
 }
