@@ -1,10 +1,13 @@
 #include "core/progress/level_files.h"
 #include "core/progress/tdk_sozluk.h"
 #include "core/services/sound_manager.h"
+#include "gameplay/level/level_rules.h"
 #include "platform/desktop/asset_folders.h"
+#include "support/log_capture.h"
 #include "support/printers.h"
 #include "tools/validator/puzzle_checks.h"
 #include "tools/words/word_lists.h"
+#include "ui/picture_reader.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +41,21 @@ int wheelSize(const LevelAsset& level)
 int wordCount(const LevelAsset& level)
 {
     return int(level.puzzle.PuzzleWords.size());
+}
+
+/// How light a picture is where the board covers it on a tall phone, from 0 for black to 1 for white.
+double lightnessBehindTheBoard(const QString& file)
+{
+    const QImage picture = readPicture({.file = file, .pixels = {108, 240}, .covers = true});
+    double sum = 0;
+    int pixels = 0;
+    for (int y = 20; y < 120; ++y) {
+        for (int x = 0; x < picture.width(); ++x, ++pixels) {
+            const QColor colour = picture.pixelColor(x, y);
+            sum += 0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF();
+        }
+    }
+    return pixels ? sum / pixels : 0;
 }
 } // namespace
 
@@ -168,12 +186,30 @@ TEST_F(ShippedLevels, EveryWordHasADefinition)
 
 TEST_F(ShippedLevels, EverySectionHasItsPictureAndEveryCityItsStampAndMusic)
 {
+    const LogCapture svgWarnings;
+    const auto drawn = [](const QString& file, QSize pixels) {
+        const QImage picture = readPicture({.file = file, .pixels = pixels, .covers = true});
+        return !picture.isNull() &&
+               picture.pixel(pixels.width() / 2, pixels.height() / 2) != picture.pixel(0, 0);
+    };
     for (int first = 0; first < regular.size(); first += puzzlesPerSection) {
         const Puzzle& puzzle = regular[first].puzzle;
-        for (const QString& asset :
-             QStringList{"Prefabs/" + puzzle.puzzleLevel, "Images/Stamps/" + puzzle.puzzleUpperLevel,
-                         "Sounds/bgmusics/" + musicOfCity(puzzle.puzzleUpperLevel)})
-            EXPECT_NE(assets.find(asset), "") << asset.toStdString();
-        EXPECT_TRUE(QColor(puzzle.LevelColor).isValid()) << puzzle.puzzleLevel.toStdString();
+        SCOPED_TRACE(puzzle.puzzleLevel.toStdString());
+        const QString picture = assets.find("Prefabs/" + puzzle.puzzleLevel);
+        const QString stamp = assets.find("Images/Stamps/" + puzzle.puzzleUpperLevel);
+        EXPECT_NE(assets.find("Sounds/bgmusics/" + musicOfCity(puzzle.puzzleUpperLevel)), "");
+        // Small enough to open with the level, and drawn by Qt without a warning.
+        ASSERT_TRUE(picture.endsWith(".svg")) << picture.toStdString();
+        EXPECT_LT(QFileInfo(picture).size(), 40'000);
+        EXPECT_TRUE(drawn(picture, {108, 240}));
+        ASSERT_TRUE(stamp.endsWith(".svg")) << stamp.toStdString();
+        EXPECT_TRUE(drawn(stamp, {100, 100}));
+        EXPECT_TRUE(QColor(puzzle.LevelColor).isValid());
+        // Dark cells need a pale sky, and light ones a deep sky.
+        if (isDarkSection(puzzle.puzzleLevel)) {
+            EXPECT_GT(lightnessBehindTheBoard(picture), 0.7);
+        } else {
+            EXPECT_LT(lightnessBehindTheBoard(picture), 0.65);
+        }
     }
 }

@@ -170,7 +170,8 @@ class Ground:
         self._pen.path(_below(0), LEAF)
         for i, x in enumerate(range(-720, 721, 72)):
             colour = colours[i % len(colours)]
-            self._pen.wash(_strip(x - 27, x + 27), lighter(colour, 0.25), colour)
+            # Bright where they meet the sky, and calm behind the wheel.
+            self._pen.wash(_strip(x - 27, x + 27), lighter(colour, 0.25), mix(colour, LEAF, 0.6))
         self._deepen()
 
     def shore(self):
