@@ -38,6 +38,12 @@ TEST_F(Dictionary, ListsTheFoundWordsInTurkishOrderAndAllWordsAtTheEnd)
     game.tap("entries/KALEM");
     EXPECT_EQ(game.text("definition"), "1. KALEM bir.\n\n2. KALEM iki.");
     game.screenshot("dictionary-definition");
+    game.tap("dictionaryPanel/Back");
+    EXPECT_EQ(game.screen(), Screens::DictionaryPanelMain);
+    EXPECT_TRUE(game.isShown("dictionaryPanel/entries/KALEM"));
+    EXPECT_FALSE(game.isShown("dictionaryPanel/Back"));
+    game.tap("entries/KİR");
+    EXPECT_EQ(game.text("dictionaryPanel/title"), "KİR");
     game.pressBack();
     EXPECT_EQ(game.screen(), Screens::DictionaryPanelMain);
     game.pressBack();

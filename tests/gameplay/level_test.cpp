@@ -333,6 +333,12 @@ TEST_F(Level, TheBackKeyOnTheWelcomeScreenAsksBeforeQuitting)
     EXPECT_FALSE(game.isShown("exitConfirm") || game.device().wasAskedToQuit);
     game.pressBack();
     game.advance(1s);
+    game.tap("exitConfirm/stay");
+    game.advance(1s);
+    EXPECT_FALSE(game.isShown("exitConfirm") || game.device().wasAskedToQuit);
+    EXPECT_EQ(game.screen(), Screens::WelcomeScreen);
+    game.pressBack();
+    game.advance(1s);
     game.tap("exitConfirm/quit");
     EXPECT_TRUE(game.device().wasAskedToQuit);
 }

@@ -36,6 +36,10 @@ TEST_F(Authoring, TypedLinesFillTheRecordsInOrderAndKeepTheirNames)
     const LevelAssets laidOut = {{"1", written[0]}, {"2", written[1]}};
     EXPECT_EQ(PuzzleChecks::overlapLetters(laidOut) + PuzzleChecks::independentParts(laidOut), "");
     EXPECT_EQ(tools.preview().size(), written[0].rowCount);
+
+    tools.log.clear();
+    tools.tap("printWordBoard");
+    EXPECT_THAT(tools.log.lines(), ElementsAre("\n[I] [Ş] [I] [K] \n[0] [0] [0] [I] \n[0] [0] [0] [Ş] "));
 }
 
 TEST_F(Authoring, ALineThatCannotBeLaidOutIsNamedAndLeavesItsRecordAlone)
@@ -117,6 +121,8 @@ TEST_F(Authoring, NextPuzzleCountsEachWordInTheEarlierPuzzlesAndStopsAtTheLast)
     tools.runJob("nextPuzzle");
     EXPECT_EQ(tools.text("authoringInfo"), "This is the last puzzle of the list.");
     EXPECT_EQ(tools.text("wordList"), "KALEM, KALE, ELMA, (LAM)");
+    tools.runJob("wordUse");
+    EXPECT_EQ(tools.text("authoringInfo"), "KALEM:1, KALE:1, ELMA:1, LAM:0, ");
 }
 
 TEST_F(Authoring, TheCityRewriteNamesFiftyFourPuzzlesAndLeavesTheRest)
