@@ -155,6 +155,8 @@ void Monkey::upsetAService()
 bool Monkey::findWayBackToALevel()
 {
     static const QStringList waysOn = {"play", "next", "ok", "collect", "cancel", "close", "back"};
+    static const std::pair<const char*, const char*> tutorialHands[] = {{"pickUpHand", "pickUpHint"},
+                                                                        {"multiHand", "multiHint"}};
     for (const QString& service : serviceSwitches())
         m_game.settings().set(service, "work");
     m_game.device().isOnline = true;
@@ -165,8 +167,16 @@ bool Monkey::findWayBackToALevel()
             return true;
         QList<QQuickItem*> controls = m_game.reachableControls();
         std::shuffle(controls.begin(), controls.end(), m_random);
-        std::ranges::stable_partition(
-            controls, [](const QQuickItem* item) { return waysOn.contains(item->objectName()); });
+        const auto leadsOn = [&](const QStringList& names) {
+            std::ranges::stable_partition(
+                controls, [&](const QQuickItem* item) { return names.contains(item->objectName()); });
+        };
+        leadsOn(waysOn);
+        // A hint's tutorial lets go only of the button that its hand points at.
+        for (const auto& [hand, button] : tutorialHands) {
+            if (m_game.isShown(hand))
+                leadsOn({button});
+        }
         if (controls.isEmpty())
             continue;
         // Now and then not the obvious one, which may only lead round in a circle.
