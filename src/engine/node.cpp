@@ -111,13 +111,6 @@ void Node::setEnabled(bool enabled)
     QQuickItem::setEnabled(enabled && std::abs(m_scaleX * m_scaleY) > 1e-6);
 }
 
-void Node::setAlpha(double alpha)
-{
-    QColor faded = color();
-    faded.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-    setColor(faded);
-}
-
 QPointF Node::toCanvas(QPointF local) const
 {
     const QQuickItem* canvas = canvasOf(this);

@@ -64,7 +64,6 @@ public:
 
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
-    void setAlpha(double alpha);
 
     /// The node's transform origin (its centre, by default), from the canvas's lower left corner.
     QPointF canvasPosition() const;

@@ -24,6 +24,7 @@ public:
     virtual bool isPlaying() const = 0;
 };
 
+/// Makes the voices of the mixer.
 class Audio {
 public:
     virtual ~Audio() = default;

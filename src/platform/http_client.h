@@ -8,6 +8,7 @@
 
 #include <future>
 
+/// One request to a web server.
 struct HttpRequest {
     enum class Method { Get, Head };
 
@@ -20,6 +21,7 @@ struct HttpRequest {
     QString saveTo{};
 };
 
+/// The answer to a request, or why there was none.
 struct HttpResponse {
     /// 0 when no answer came.
     int status = 0;

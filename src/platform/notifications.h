@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+/// A group of notifications that share their importance and manners.
 struct NotificationChannel {
     enum class Importance { Low = 2, Default = 3, High = 4 };
 
@@ -18,6 +19,7 @@ struct NotificationChannel {
     bool bypassesDoNotDisturb = false;
 };
 
+/// A notification to show at a given time, once or over and over.
 struct Notification {
     QString title;
     QString text;

@@ -17,6 +17,7 @@ public:
     virtual QImage takeFrame() = 0;
 };
 
+/// Prepares local video files for playing.
 class Video {
 public:
     virtual ~Video() = default;

@@ -40,11 +40,6 @@ void Adverts::closeInterstitial(GameDriver& game)
         close(game, "interstitialAdvert");
 }
 
-bool Adverts::isRewardedShown(GameDriver& game)
-{
-    return game.isShown("rewardedAdvert");
-}
-
 bool Adverts::isInterstitialShown(GameDriver& game)
 {
     return game.isShown("interstitialAdvert");

@@ -9,7 +9,6 @@ void finishRewarded(GameDriver& game);
 void abandonRewarded(GameDriver& game);
 void closeInterstitial(GameDriver& game);
 
-bool isRewardedShown(GameDriver& game);
 bool isInterstitialShown(GameDriver& game);
 /// Of either network.
 bool isBannerShown(GameDriver& game);

@@ -29,12 +29,6 @@ void LogCapture::clear()
     m_lines.clear();
 }
 
-void LogCapture::tolerate(const QString& part)
-{
-    const QMutexLocker lock(&m_mutex);
-    m_tolerated.append(part);
-}
-
 void LogCapture::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtDebugMsg || qEnvironmentVariableIsSet("DUVERU_TEST_LOG"))
@@ -42,10 +36,9 @@ void LogCapture::handle(QtMsgType type, const QMessageLogContext& context, const
 
     const QMutexLocker lock(&current->m_mutex);
     const bool isTheGames = qstrcmp(context.category, gameLog().categoryName()) == 0;
-    const auto tolerates = [&](const QString& part) { return message.contains(part); };
     if (isTheGames)
         current->m_lines.append(message);
-    else if (type != QtDebugMsg && type != QtInfoMsg && std::ranges::none_of(current->m_tolerated, tolerates))
+    else if (type != QtDebugMsg && type != QtInfoMsg)
         ADD_FAILURE() << "Qt warns: " << message.toStdString();
     // The catch-all for routines must not hide a fault from the tests.
     if (message.startsWith("A routine ended with an error"))

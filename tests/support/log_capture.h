@@ -14,15 +14,11 @@ public:
     bool contains(const QString& part) const { return !lines().filter(part).isEmpty(); }
     void clear();
 
-    /// For a test that provokes a warning from Qt: those that contain this text are let through.
-    void tolerate(const QString& part);
-
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     mutable QMutex m_mutex;
     QStringList m_lines;
-    QStringList m_tolerated;
     LogCapture* m_outer;
     QtMessageHandler m_outerHandler;
 };

@@ -19,6 +19,7 @@ struct GridPosition {
     auto operator<=>(const GridPosition&) const = default;
 };
 
+/// A word of a level, from its first cell rightward or downward.
 struct PuzzleWord {
     int startRow = 0;
     int startColumn = 0;
@@ -62,6 +63,7 @@ struct Puzzle {
     bool operator==(const Puzzle&) const = default;
 };
 
+/// The record of a level asset that holds a whole list; the catalogue reads one level a file instead.
 struct PuzzleList {
     QList<Puzzle> puzzleList;
 };

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+/// A word with its definition.
 struct DictonaryItem {
     QString key;
     /// The definition: numbered senses, with "<br>" between them.

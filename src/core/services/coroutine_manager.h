@@ -11,6 +11,7 @@ using Condition = std::function<bool()>;
 using TimeSource = std::function<Seconds()>;
 
 namespace TimeHelper {
+/// The frame's scaled, unscaled and fixed-step time, as time sources for the timed routines.
 const TimeSource& DeltaTimeFunc();
 const TimeSource& UnscaledDeltaTimeFunc();
 const TimeSource& FixedDeltaTimeFunc();

@@ -29,4 +29,5 @@ void fillMember(const QJsonValue& object, const QString& name, T& member)
 
 /// Compact JSON text of any value, with an object's members in alphabetical order.
 QString writeJson(const QJsonValue& value);
+/// Any JSON value, not only an object or an array. Throws `SerializationError` for text that is not one.
 QJsonValue parseJson(const QString& text);

@@ -6,8 +6,11 @@
 
 namespace ZeltoStudio::ZeltoLibs::AdsManager::Core {
 
+/// How a rewarded advert ended; only `Rewarded` pays.
 enum class RewardedAdResult { NotInitialized, NotLoaded, Rewarded, Cancelled, FailedToDisplay, FailedToLoad };
+/// How far a network has started.
 enum class InitState { NotInitialized, Initializing, Initialized };
+/// Where on the screen a banner stands.
 enum class BannerPosition {
     TopLeft,
     TopCenter,

@@ -7,12 +7,17 @@
 #include "monetisation/shop/shop_shelves.h"
 #include "monetisation/shop/shop_texts.h"
 
+namespace {
+/// The offer lasts until this day begins.
+const QDate holidayEnd(2019, 9, 1);
+} // namespace
+
 void HolidayOffer::present()
 {
     ShopShelves::describe(*Offers::find(Offer::Bundle, Offers::Seker), SekerBundle2);
     ShopShelves::describe(*Offers::find(Offer::Bundle, Offers::Lokum), LokumBundle2);
 
-    const QDateTime end = QDate(2019, 9, 1).startOfDay();
+    const QDateTime end = holidayEnd.startOfDay();
     const QDateTime now = TimerController::instance->currentDate;
     if (!now.isNull() && now < end) {
         RemainingTimeinSecondsForBayramBundle = std::chrono::milliseconds(now.msecsTo(end));

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+/// What a coin pack gives, and at what price.
 struct PackValue {
     int coins;
     float price;

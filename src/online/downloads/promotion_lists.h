@@ -10,6 +10,7 @@
 /// Splits at carriage returns and line feeds, and drops the empty lines.
 QStringList splitLines(const QByteArray& text);
 
+/// A game of the video list.
 struct PromotedGame {
     QString name;
     QString packageId;
@@ -23,6 +24,7 @@ struct PromotedGame {
 /// whose video has no plain name, is left out.
 std::optional<QList<PromotedGame>> parseVideoList(const QStringList& lines);
 
+/// The banner list: the games on the banner, and how long each picture stays.
 struct BannerFile {
     /// Three, or none when the file is too short.
     QStringList packageIds;
@@ -35,11 +37,14 @@ struct BannerFile {
     std::optional<QString> badLine;
 };
 
+/// Reads the numbers as `numberFormat` writes them.
 BannerFile parseBannerFile(const QStringList& lines, const QLocale& numberFormat);
 
+/// The promotion dialog: its number, which tells whether the player has seen it, and the game it shows.
 struct DialogFile {
     int code = 0;
     QString packageId;
 };
 
+/// A number and a game's package. Empty when the number is no integer or the game is missing.
 std::optional<DialogFile> parseDialogFile(const QStringList& lines);

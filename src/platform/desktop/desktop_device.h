@@ -4,6 +4,8 @@
 
 class Settings;
 
+/// The machine itself. "device.reachability" in the settings says "online" or "offline" in place of the
+/// system.
 class DesktopDevice : public Device {
 public:
     explicit DesktopDevice(const Settings& settings) : m_settings(settings) {}

@@ -4,6 +4,7 @@
 
 #include <QNetworkAccessManager>
 
+/// Qt's network access.
 class DesktopHttpClient : public HttpClient {
 public:
     std::future<HttpResponse> send(const HttpRequest& request) override;

@@ -20,6 +20,7 @@ private:
     bool m_isCollecting = true;
 };
 
+/// Writes the level and custom events into the event file, but only while it works.
 class SandboxEngineServices : public EngineServices {
 public:
     SandboxEngineServices(Sandbox& sandbox, EventFile& events) : m_sandbox(sandbox), m_events(events) {}

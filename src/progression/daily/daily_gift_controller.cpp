@@ -17,6 +17,8 @@ constexpr auto lastDayKey = "DR_LastDOY";
 constexpr auto streakKey = "DR_LastRewardDay";
 constexpr int lastDayOfAYear = 366;
 constexpr int longestStreak = std::numeric_limits<int>::max() - 1;
+/// The event tells how soon a player came back, up to a week.
+constexpr int returnsCountedWithin = 7;
 
 bool isVideoReady()
 {
@@ -25,7 +27,7 @@ bool isVideoReady()
 
 void reportReturn(int daysAway)
 {
-    if (daysAway >= 7)
+    if (daysAway >= returnsCountedWithin)
         return;
     try {
         platform().analytics->logEvent("ce_returned_within_7_days", {{"day", daysAway}});

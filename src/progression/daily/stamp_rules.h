@@ -13,6 +13,7 @@ using StarThresholds = std::array<int, starsPerDay>;
 
 /// A quarter, a half and three quarters of the words.
 StarThresholds starThresholds(int wordCount);
+/// How many thresholds the stamps reach. Each asks for one stamp at the least.
 int starsFor(int stamps, const StarThresholds& thresholds);
 
 /// A letter of a puzzle: its word's index, and its position in that word.

@@ -6,6 +6,7 @@
 
 // What the day checks of the daily features share.
 
+/// Whether the trusted date has been read yet.
 bool isDateKnown();
 
 /// Whether a day check at that moment is to be run again after midnight.

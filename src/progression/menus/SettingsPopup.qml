@@ -75,17 +75,7 @@ Popup {
 
                 Box { y: 18; width: parent.width; height: 80; radius: 40; color: reminders.isOn ? "#bfe3c2" : Theme.groove }
                 Caption { x: reminders.isOn ? 10 : 100; width: 180; height: parent.height; text: reminders.text; font.pixelSize: 34 }
-                Box {
-                    x: reminders.isOn ? parent.width - width : 0
-                    y: 2
-                    width: 104
-                    height: 104
-                    radius: 52
-                    lip: 8
-                    color: reminders.isOn ? Theme.green : Theme.softInk
-
-                    Picture { id: bell; anchors.centerIn: parent; width: 64; height: 64 }
-                }
+                SettingKnob { id: bell; x: reminders.isOn ? parent.width - width : 0; isOn: reminders.isOn }
             }
         }
         Item { width: 1; height: 1 }
@@ -113,7 +103,7 @@ Popup {
             soundSlider: sound
             musicHandleImage: music.handleImage
             soundHandleImage: sound.handleImage
-            notificatonImage: bell
+            notificatonImage: bell.picture
         }
     }
 }

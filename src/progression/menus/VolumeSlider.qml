@@ -6,7 +6,7 @@ import Duveru.Ui
 MeterNode {
     id: volume
 
-    readonly property alias handleImage: glyph
+    readonly property alias handleImage: knob.picture
 
     signal moved
 
@@ -26,18 +26,11 @@ MeterNode {
         handle: Item { width: knob.width }
 
         Meter { x: 20; y: 40; width: slider.width - 40; height: 36; value: slider.position; color: Theme.green }
-        Box {
+        SettingKnob {
             id: knob
             objectName: "handle"
             x: slider.position * (slider.width - width)
-            y: 2
-            width: 104
-            height: 104
-            radius: 52
-            lip: 8
-            color: slider.position > 0 ? Theme.green : Theme.softInk
-
-            Picture { id: glyph; objectName: "glyph"; anchors.centerIn: parent; width: 64; height: 64 }
+            isOn: slider.position > 0
         }
     }
 }

@@ -10,4 +10,5 @@ bool isStringContainsOtherString(QStringView letters, QStringView word);
 /// The letters by character code: the same text for all anagrams of a word.
 QString sortedLetters(QString word);
 
+/// The letters in a random order, each order as likely as any other.
 QString shuffledLetters(QString letters, QRandomGenerator& random);

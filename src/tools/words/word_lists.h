@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+/// The puzzle's words in their stored order.
 QStringList wordsOf(const Puzzle& puzzle);
 /// The words of all the puzzles in order, repeats too.
 QStringList wordsOf(const QList<Puzzle>& puzzles);

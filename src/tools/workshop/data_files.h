@@ -9,6 +9,7 @@ namespace DataFiles {
 /// Nothing for a name that would lead out of the folder, or to a file of the player's.
 std::optional<QString> pathOf(const QString& name);
 
+/// Nothing when the file cannot be read; a missing file logs `missingLine` and its path.
 std::optional<QString> read(const QString& name, const QString& missingLine = "not exist...");
 /// A missing file reads as the empty text.
 QString readFileIntoString(const QString& name);
