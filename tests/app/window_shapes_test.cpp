@@ -74,8 +74,15 @@ protected:
             const QString name = pathOf(control);
             if (name.contains("Banner"))
                 continue;
-            const QRectF area = control->mapRectToScene(control->boundingRect());
-            if (!room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(area))
+            // What a scroll view cuts off at its edge is meant to be cut off.
+            QRectF area = control->mapRectToScene(control->boundingRect());
+            for (const QQuickItem* above = control->parentItem(); above; above = above->parentItem()) {
+                if (above->clip())
+                    area &= above->mapRectToScene(above->boundingRect());
+            }
+            // A backdrop that catches the taps around a pop-up covers the whole stage.
+            const bool isBackdrop = area.height() >= game.windowSize.height() - 0.5;
+            if (!isBackdrop && !room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(area))
                 misplaced += QString("%1 at %2,%3 %4x%5")
                                  .arg(name)
                                  .arg(area.x())
@@ -117,6 +124,42 @@ TEST_F(WindowShapes, EveryControlOfTheWelcomeScreenAndOfALevelIsWhollyInViewAndR
         EXPECT_THAT(levelControls, testing::IsSupersetOf({"gameplay/gameplaypanel/map",
                                                           "gameplay/gameplaypanel/pickUpHint", "shop"}))
             << levelControls.join(", ").toStdString();
+    }
+}
+TEST_F(WindowShapes, ThePopUpsOfTheWelcomeScreenKeepTheirControlsInViewAndAboveTheBanner)
+{
+    // Each opens from the welcome screen and goes back to it.
+    const std::pair<const char*, const char*> popUps[] = {
+        {"settings", "settingsPanel/close"},
+        {"shop", "shopPanel/close"},
+        {"welcome/dailyTasks", "dailyTaskPanel/close"},
+        {"welcome/passport", "passportPanel/close"},
+        {"welcome/map", "levelMap/back"},
+        {"welcome/invite", "invitePanel/close"},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        startIn(shape, scenes[0]);
+        game.tap("welcome/play");
+        game.settle();
+        game.pressBack();
+        game.settle();
+        ASSERT_EQ(game.screen(), Screens::WelcomeScreen);
+        for (const auto& [opener, closer] : popUps) {
+            SCOPED_TRACE(opener);
+            game.tap(opener);
+            game.settle();
+            EXPECT_THAT(misplacedControls(), IsEmpty());
+            game.screenshot(QString("shape-%1-%2").arg(QString(opener).section('/', -1), shape.name));
+            game.tap(closer);
+            game.settle();
+            if (game.isShown("watchPanel")) {
+                game.tap("watchPanel/close");
+                game.settle();
+            }
+            ASSERT_EQ(game.screen(), Screens::WelcomeScreen);
+        }
+        game.quit();
     }
 }
 } // namespace
