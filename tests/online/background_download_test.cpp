@@ -25,10 +25,11 @@ protected:
     QStringList markers() const { return game.savedPreferences().keys().filter("SavedImage"); }
     QStringList pictureFiles() const { return game.dataFolder().entryList({"*.jpg*"}); }
 
-    /// At the left edge of the window, where nothing covers it.
+    /// At the left edge of the picture, where nothing covers it. A wide window shows bars beside it.
     QColor backgroundColor(const QString& screenshot)
     {
-        return game.screenshot(screenshot).pixelColor(3, 300);
+        const QPointF edge = game.item("background").mapToScene({0, 0});
+        return game.screenshot(screenshot).pixelColor(int(edge.x()) + 3, int(edge.y()) + 300);
     }
 
     const QString first = "/imagesfennmark/istanbul1.jpg";
