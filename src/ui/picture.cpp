@@ -10,11 +10,26 @@
 #include <span>
 
 namespace {
-/// Icons and pieces are shown many times over, at a few sizes.
+/// Icons and pieces are shown many times over, at a few sizes. A large picture, such as a page of the
+/// passport, is kept only while it is on the screen: it comes back as often while its panel is open, and
+/// not again for a long time after.
 QImage readSmallPicture(const PictureRequest& request)
 {
     constexpr int cacheBytes = 4 << 20;
+    constexpr qsizetype largeBytes = 128 << 10;
     static QCache<QString, QImage> cache(cacheBytes);
+    static QSet<QString> largeKeys;
+    for (auto key = largeKeys.begin(); key != largeKeys.end();) {
+        // The nodes that show an image share it with the cache.
+        const QImage* kept = cache.object(*key);
+        if (kept && !kept->isDetached()) {
+            ++key;
+            continue;
+        }
+        cache.remove(*key);
+        key = largeKeys.erase(key);
+    }
+
     const QString key = QString("%1 %2 %3 %4 %5")
                             .arg(request.pixels.width())
                             .arg(request.pixels.height())
@@ -24,6 +39,8 @@ QImage readSmallPicture(const PictureRequest& request)
     if (const QImage* known = cache.object(key))
         return *known;
     QImage image = readPicture(request);
+    if (image.sizeInBytes() > largeBytes)
+        largeKeys.insert(key);
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
