@@ -10,13 +10,13 @@
 #include <span>
 
 namespace {
-/// Icons and pieces are shown many times over, at a few sizes. A large picture, such as a page of the
-/// passport, is kept only while it is on the screen: it comes back as often while its panel is open, and
-/// not again for a long time after.
+/// Icons and pieces are shown many times over, at a few sizes. A larger picture, such as a page of the
+/// passport or a city's stamp, is kept only while it is on the screen: it comes back as often while its
+/// panel is open, and not again for a long time after.
 QImage readSmallPicture(const PictureRequest& request)
 {
     constexpr int cacheBytes = 4 << 20;
-    constexpr qsizetype largeBytes = 128 << 10;
+    constexpr qsizetype largeBytes = 64 << 10;
     static QCache<QString, QImage> cache(cacheBytes);
     static QSet<QString> largeKeys;
     for (auto key = largeKeys.begin(); key != largeKeys.end();) {
