@@ -6,6 +6,14 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+void paintOn(QImage& image, const std::function<void(QPainter&)>& paint)
+{
+    // A second image on the same pixels takes the engine, and frees it when it goes.
+    QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    QPainter painter(&canvas);
+    paint(painter);
+}
+
 PaintedNode::PaintedNode(QQuickItem* parent) : Node(parent)
 {
     setFlag(ItemHasContents);
@@ -22,12 +30,13 @@ QImage PaintedNode::paintImage(QSize pixels, const std::function<void(QPainter&)
     const QRectF area = paintedArea();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
-    painter.translate(-area.topLeft());
-    paint(painter);
+    paintOn(image, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
+        painter.translate(-area.topLeft());
+        paint(painter);
+    });
     return image;
 }
 

@@ -4,6 +4,13 @@
 
 #include <QImage>
 
+class QPainter;
+
+/// Paints on the image, and lets the painter's engine go when it is done. Otherwise the image would keep
+/// that engine for as long as it lives, and with it buffers as large as the largest path that it drew: in
+/// a cache of pictures, more than the pictures themselves. Safe on any thread.
+void paintOn(QImage& image, const std::function<void(QPainter&)>& paint);
+
 /// A node drawn into an image at the screen's own resolution, and only while it is visible. Its edges
 /// are smooth on the software renderer and on OpenGL alike.
 class PaintedNode : public Node {

@@ -1,6 +1,7 @@
 #include "ui/picture.h"
 
 #include "engine/background_work.h"
+#include "engine/frame_loop.h"
 #include "platform/assets.h"
 #include "platform/platform.h"
 
@@ -10,11 +11,33 @@
 #include <span>
 
 namespace {
-/// Icons and pieces are shown many times over, at a few sizes.
+/// Icons and pieces are shown many times over, at a few sizes. A larger picture, such as a page of the
+/// passport or a city's stamp, is kept only while it is on the screen and for a moment after: it comes back
+/// as often while its panel is open, and not again for a long time after.
 QImage readSmallPicture(const PictureRequest& request)
 {
     constexpr int cacheBytes = 4 << 20;
+    constexpr qsizetype largeBytes = 64 << 10;
+    constexpr Seconds largeKeptUnseen = 10s;
     static QCache<QString, QImage> cache(cacheBytes);
+    /// When each larger picture was last on the screen.
+    static QHash<QString, Seconds> largeSeen;
+    const Seconds now = frameLoop().unscaledTime();
+    for (auto seen = largeSeen.begin(); seen != largeSeen.end();) {
+        const QImage* kept = cache.object(seen.key());
+        // The nodes that show an image share it with the cache.
+        if (kept && !kept->isDetached())
+            seen.value() = now;
+        // A clock that has gone back belongs to another game.
+        const bool isDue = now < seen.value() || now - seen.value() >= largeKeptUnseen;
+        if (kept && !isDue) {
+            ++seen;
+            continue;
+        }
+        cache.remove(seen.key());
+        seen = largeSeen.erase(seen);
+    }
+
     const QString key = QString("%1 %2 %3 %4 %5")
                             .arg(request.pixels.width())
                             .arg(request.pixels.height())
@@ -24,6 +47,8 @@ QImage readSmallPicture(const PictureRequest& request)
     if (const QImage* known = cache.object(key))
         return *known;
     QImage image = readPicture(request);
+    if (image.sizeInBytes() > largeBytes)
+        largeSeen.insert(key, now);
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

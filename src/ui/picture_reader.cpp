@@ -1,5 +1,7 @@
 #include "ui/picture_reader.h"
 
+#include "engine/painted_node.h"
+
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -31,8 +33,7 @@ QImage drawSvg(const PictureRequest& request)
     if (!svg.isValid())
         return {};
     QImage image = blank(request);
-    QPainter painter(&image);
-    svg.render(&painter, placeOf(svg.viewBoxF().size(), request));
+    paintOn(image, [&](QPainter& painter) { svg.render(&painter, placeOf(svg.viewBoxF().size(), request)); });
     return image;
 }
 
@@ -46,7 +47,7 @@ QImage drawBitmap(const PictureRequest& request)
     if (scaled.isNull())
         return {};
     QImage image = blank(request);
-    QPainter(&image).drawImage(place.topLeft(), scaled);
+    paintOn(image, [&](QPainter& painter) { painter.drawImage(place.topLeft(), scaled); });
     return image;
 }
 } // namespace
