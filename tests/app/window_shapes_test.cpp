@@ -100,25 +100,23 @@ TEST_F(WindowShapes, EveryControlOfTheWelcomeScreenAndOfALevelIsWhollyInViewAndR
         QStringList welcomeControls, levelControls;
         for (const Shape& shape : shapes) {
             SCOPED_TRACE(QString("%1 in %2").arg(scene.name, shape.name).toStdString());
-            startIn(shape, scene);
-            EXPECT_THAT(misplacedControls(), IsEmpty());
             // A control that something covers in one shape drops out of the list.
-            const QStringList welcome = reachableNames();
-            if (welcomeControls.isEmpty())
-                welcomeControls = welcome;
-            EXPECT_EQ(welcome, welcomeControls);
-            game.screenshot(QString("shape-welcome-%1-%2").arg(scene.name, shape.name));
+            const auto expectControlsInView = [&](QStringList& inFirstShape, const char* screen) {
+                EXPECT_THAT(misplacedControls(), IsEmpty());
+                const QStringList reachable = reachableNames();
+                if (inFirstShape.isEmpty())
+                    inFirstShape = reachable;
+                EXPECT_EQ(reachable, inFirstShape);
+                game.screenshot(QString("shape-%1-%2-%3").arg(screen, scene.name, shape.name));
+            };
+            startIn(shape, scene);
+            expectControlsInView(welcomeControls, "welcome");
 
             game.tap("welcome/play");
             game.settle();
             ASSERT_EQ(game.screen(), Screens::Gameplayscreen);
             EXPECT_EQ(Adverts::isBannerShown(game), !scene.adsRemoved);
-            EXPECT_THAT(misplacedControls(), IsEmpty());
-            const QStringList level = reachableNames();
-            if (levelControls.isEmpty())
-                levelControls = level;
-            EXPECT_EQ(level, levelControls);
-            game.screenshot(QString("shape-level-%1-%2").arg(scene.name, shape.name));
+            expectControlsInView(levelControls, "level");
             game.quit();
         }
         EXPECT_THAT(levelControls, testing::IsSupersetOf({"gameplay/gameplaypanel/map",

@@ -10,6 +10,8 @@
 
 #include <sndfile.h>
 
+#include <optional>
+
 using namespace testing;
 
 namespace {
@@ -92,20 +94,40 @@ QList<Expected> effectsThatThePlayerHears()
     effects.append({"increasepoint", true});
     return effects;
 }
+struct SoundKind {
+    const char* ending;
+    int format;
+    int encoding;
+    int channels;
+};
+
+/// The shipped sound of that name, after the checks that every sound must pass: its kind of file, the
+/// mixer's rate, its channels, and room below clipping. Empty when there is no such file of that kind.
+std::optional<SoundFile> readCleanSound(const QString& name, const SoundKind& kind)
+{
+    const QString file = shipped().find("Sounds/" + name);
+    if (!file.endsWith(kind.ending)) {
+        ADD_FAILURE() << "not a " << kind.ending << " file: " << file.toStdString();
+        return std::nullopt;
+    }
+    SoundFile sound = readSound(file);
+    EXPECT_TRUE(isEncodedAs(sound, kind.format, kind.encoding));
+    EXPECT_EQ(sound.rate, Voice::sampleRate);
+    EXPECT_EQ(sound.channels, kind.channels);
+    EXPECT_LT(peakOf(sound), 0.7f) << "near clipping";
+    return sound;
+}
 } // namespace
 
 TEST(ShippedSounds, EveryEffectIsAShortCleanWave)
 {
     for (const auto& [name, loops] : effectsThatThePlayerHears()) {
         SCOPED_TRACE(name.toStdString());
-        const QString file = shipped().find("Sounds/" + name);
-        ASSERT_TRUE(file.endsWith(".wav")) << file.toStdString();
-        const SoundFile sound = readSound(file);
-        EXPECT_TRUE(isEncodedAs(sound, SF_FORMAT_WAV, SF_FORMAT_PCM_16));
-        EXPECT_EQ(sound.rate, Voice::sampleRate);
-        EXPECT_EQ(sound.channels, 1);
+        const std::optional<SoundFile> read =
+            readCleanSound(name, {".wav", SF_FORMAT_WAV, SF_FORMAT_PCM_16, 1});
+        ASSERT_TRUE(read);
+        const SoundFile& sound = *read;
         EXPECT_THAT(lengthOf(sound), AllOf(Gt(0.05s), Le(2.5s)));
-        EXPECT_LT(peakOf(sound), 0.7f) << "near clipping";
         if (loops) {
             EXPECT_LE(joinOf(sound), 1);
         } else {
@@ -124,13 +146,10 @@ TEST(ShippedSounds, EveryMusicIsACleanOggVorbisAndEachLoopLastsHalfAMinuteToAMin
     loops.removeDuplicates();
     for (const QString& name : QStringList{"bgmusic"} + loops) {
         SCOPED_TRACE(name.toStdString());
-        const QString file = shipped().find("Sounds/" + name);
-        ASSERT_TRUE(file.endsWith(".ogg")) << file.toStdString();
-        const SoundFile music = readSound(file);
-        EXPECT_TRUE(isEncodedAs(music, SF_FORMAT_OGG, SF_FORMAT_VORBIS));
-        EXPECT_EQ(music.rate, Voice::sampleRate);
-        EXPECT_EQ(music.channels, 2);
-        EXPECT_LT(peakOf(music), 0.7f) << "near clipping";
+        const std::optional<SoundFile> read =
+            readCleanSound(name, {".ogg", SF_FORMAT_OGG, SF_FORMAT_VORBIS, 2});
+        ASSERT_TRUE(read);
+        const SoundFile& music = *read;
         if (loops.contains(name)) {
             EXPECT_THAT(lengthOf(music), AllOf(Ge(30s), Le(60s)));
             EXPECT_LE(joinOf(music), 1);

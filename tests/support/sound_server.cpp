@@ -5,12 +5,31 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
 namespace {
 constexpr auto sinkName = "nowhere";
 constexpr int channels = 2;
+
+/// Waits until the process is ready, and throws when it ends or takes longer than ten seconds.
+void waitUntil(const QProcess& process, const std::function<bool()>& isReady, const char* failure)
+{
+    for (const QDeadlineTimer deadline(10s); !isReady(); QThread::msleep(10)) {
+        if (deadline.hasExpired() || process.state() != QProcess::Running)
+            throw std::runtime_error(failure);
+    }
+}
+
+/// Asks the process to end, and makes it end if it does not.
+void end(QProcess& process)
+{
+    process.terminate();
+    if (!process.waitForFinished())
+        process.kill();
+}
 } // namespace
 
 SoundServer::SoundServer()
@@ -33,17 +52,13 @@ SoundServer::SoundServer()
              .arg(channels)});
     if (!m_server.waitForStarted())
         throw std::runtime_error("pulseaudio does not start");
-    for (const QDeadlineTimer deadline(10s); control({"info"}) != 0; QThread::msleep(50)) {
-        if (deadline.hasExpired() || m_server.state() != QProcess::Running)
-            throw std::runtime_error("pulseaudio does not answer");
-    }
+    waitUntil(
+        m_server, [this] { return control({"info"}) == 0; }, "pulseaudio does not answer");
 }
 
 SoundServer::~SoundServer()
 {
-    m_server.terminate();
-    if (!m_server.waitForFinished())
-        m_server.kill();
+    end(m_server);
 }
 
 QProcessEnvironment SoundServer::environment(QProcessEnvironment base) const
@@ -81,17 +96,13 @@ Recording::Recording(const SoundServer& server) : m_file(m_folder.filePath("sink
                                "--channels=" + QString::number(channels), "--latency-msec=10", "--raw"});
     EXPECT_TRUE(m_recorder.waitForStarted()) << m_recorder.errorString().toStdString();
     // It takes a while to connect, and what plays meanwhile would be missed.
-    for (const QDeadlineTimer deadline(10s); length() == Seconds(0); QThread::msleep(10)) {
-        if (deadline.hasExpired() || m_recorder.state() != QProcess::Running)
-            throw std::runtime_error("parec records nothing");
-    }
+    waitUntil(
+        m_recorder, [this] { return length() > Seconds(0); }, "parec records nothing");
 }
 
 Recording::~Recording()
 {
-    m_recorder.terminate();
-    if (!m_recorder.waitForFinished())
-        m_recorder.kill();
+    end(m_recorder);
 }
 
 Seconds Recording::length() const
