@@ -40,6 +40,7 @@ Routine RemoteImageDownloader::GetImageList()
     for (const QString& fileName : std::as_const(imagesToDownload)) {
         if (isImagedSavedToPlayerPrefs(fileName)) {
             ++downloadedFiles;
+            reportIfWhole();
             continue;
         }
         run(DownloadFile(fileName));
@@ -58,6 +59,7 @@ Routine RemoteImageDownloader::DownloadFile(QString fileName)
     const QString error = co_await std::move(storing);
     if (error.isEmpty()) {
         ++downloadedFiles;
+        m_hasDownloaded = true;
         setPlayerPrefs(fileName);
     } else {
         co_await wait(5s);
@@ -65,7 +67,13 @@ Routine RemoteImageDownloader::DownloadFile(QString fileName)
     }
 
     reportOnce("DownloadOperationStarted");
-    if (downloadedFiles == totalFiles)
+    reportIfWhole();
+}
+
+void RemoteImageDownloader::reportIfWhole() const
+{
+    // The last missing picture may come before the walk has counted the marked ones after it.
+    if (downloadedFiles == totalFiles && m_hasDownloaded)
         reportOnce("DownloadOperationFinished");
 }
 
