@@ -62,6 +62,55 @@ TEST_F(BackgroundDownload, PicturesComeOneEveryTwoSecondsOnceAnInstallation)
     EXPECT_EQ(game.events().count("DownloadOperation"), 2);
 }
 
+TEST_F(BackgroundDownload, TheLaunchThatCompletesTheSetReportsItsEndOnceWhateverTheOrder)
+{
+    const QString third = "/imagesfennmark/istanbul3.jpg";
+    struct Order {
+        const char* name;
+        QStringList markedAtStart;
+        /// Fails its first attempt, and comes when it is tried again after the walk has ended.
+        QString comesLate;
+        bool isReported;
+    };
+    const Order orders[] = {
+        {"none marked", {}, {}, true},
+        {"the missing one first", {"istanbul2.jpg", "istanbul3.jpg"}, {}, true},
+        {"the missing one between", {"istanbul1.jpg", "istanbul3.jpg"}, {}, true},
+        {"the missing one last", {"istanbul1.jpg", "istanbul2.jpg"}, {}, true},
+        {"the missing ones around a marked one", {"istanbul2.jpg"}, {}, true},
+        {"the first one late", {"istanbul3.jpg"}, first, true},
+        {"all marked", {"istanbul1.jpg", "istanbul2.jpg", "istanbul3.jpg"}, {}, false},
+    };
+    site.serve(third, picture);
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        GameDriver installation;
+        installation.levels.resize(2 * puzzlesPerSection + 1);
+        installation.settings().set("backgrounds.ImageURL", site.url("/imagesfennmark/"));
+        QVariantMap markers;
+        for (const QString& name : order.markedAtStart)
+            markers.insert("SavedImage" + name, 1);
+        if (!order.comesLate.isEmpty())
+            site.serve(order.comesLate, TestSite::status(503));
+        installation.startAt({.preferences = markers});
+        installation.advance(3s);
+        site.serve(first, picture);
+        installation.advance(20s);
+        EXPECT_EQ(RemoteImageDownloader::instance->downloadedFiles, 3);
+        installation.restart();
+        installation.advance(20s);
+
+        const QStringList reports = installation.events().filter("DownloadOperation");
+        if (order.isReported) {
+            EXPECT_EQ(reports.size(), 2);
+            EXPECT_THAT(installation.parametersOf("DownloadOperation").keys(),
+                        ElementsAre("DownloadOperationFinished-Test-"));
+        } else {
+            EXPECT_THAT(reports, IsEmpty());
+        }
+    }
+}
+
 TEST_F(BackgroundDownload, NothingIsAskedUntilTheInternetIsReachable)
 {
     game.device().isOnline = false;

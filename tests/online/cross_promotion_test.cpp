@@ -16,20 +16,27 @@ constexpr auto turkishList = "/secure/nalvorespiquandel_TR.txt";
 constexpr auto showEvent = "ce_crosspromo_show_levelend";
 constexpr auto clickEvent = "ce_crosspromo_click_levelend";
 
+constexpr auto loginPage = "<!DOCTYPE html><html><body>Ağa bağlanmak için giriş yapın</body></html>";
+
+/// What the GStreamer pipeline writes to the file "video" in a folder of its own.
+QByteArray encoded(const QString& pipeline)
+{
+    const QTemporaryDir folder;
+    QProcess encoder;
+    encoder.setWorkingDirectory(folder.path());
+    encoder.start("gst-launch-1.0", QProcess::splitCommand("-q " + pipeline));
+    encoder.waitForFinished();
+    return Files::read(folder.filePath("video")).value();
+}
+
 /// VP8 in WebM, with a sound track: half a second of red, then half a second of blue.
 QByteArray redThenBlueVideo()
 {
     const QString picture = " num-buffers=10 ! video/x-raw,width=320,height=180,framerate=20/1 ! parts. ";
-    const QString pipeline = "-q concat name=parts ! vp8enc ! webmmux name=file streamable=false ! filesink "
-                             "location=video.webm audiotestsrc num-buffers=43 ! vorbisenc ! file. "
-                             "videotestsrc pattern=red" +
-                             picture + "videotestsrc pattern=blue" + picture;
-    const QTemporaryDir folder;
-    QProcess encoder;
-    encoder.setWorkingDirectory(folder.path());
-    encoder.start("gst-launch-1.0", QProcess::splitCommand(pipeline));
-    encoder.waitForFinished();
-    return Files::read(folder.filePath("video.webm")).value();
+    return encoded(
+        "concat name=parts ! vp8enc ! webmmux name=file streamable=false ! filesink location=video "
+        "audiotestsrc num-buffers=43 ! vorbisenc ! file. videotestsrc pattern=red" +
+        picture + "videotestsrc pattern=blue" + picture);
 }
 
 class CrossPromotion : public GameTest {
@@ -60,6 +67,13 @@ protected:
                 return !game.screenshot(screenshot).isNull();
         }
         return false;
+    }
+
+    /// The data folder's videos, with any file that is still being written.
+    QStringList storedVideos() const
+    {
+        return game.dataFolder().entryList({"*.webm*", "*.mp4*", "*.mkv*", "*.mov*"},
+                                           QDir::Files | QDir::Hidden);
     }
 
     /// Every file of the installation that has "video" in its name, with its path from the data folder.
@@ -103,11 +117,87 @@ TEST_F(CrossPromotion, ADownloadedVideoLoopsAtTheLevelEndAndItsButtonOpensTheSto
     EXPECT_EQ(site.requests().filter("/video/").size(), 1);
 }
 
+TEST_F(CrossPromotion, ALoginPageIsNotKeptAsAVideoAndIsAskedForAgainAtTheNextLaunch)
+{
+    const QByteArray video = redThenBlueVideo();
+    site.serve(turkishList, "3\nGiriş\ncom.giris\ngiris.webm\nKelime Bahçesi\ncom.example.bahce\nbahce.webm\n"
+                            "Kaçak\ncom.kacak\n../kacak.webm\n");
+    site.serve("/video/giris.webm", TestSite::whole(loginPage, "text/html; charset=utf-8"));
+    site.serve("/video/bahce.webm", video);
+    game.playAt({.level = 3});
+    EXPECT_THAT(storedVideos(), ElementsAre("bahce.webm"));
+    EXPECT_EQ(Files::read(game.dataFolder().filePath("bahce.webm")), video);
+    EXPECT_TRUE(
+        game.log.contains("giris.webm: The answer is no video: it came as text/html and reads as text/html"));
+    EXPECT_TRUE(game.log.contains("A promotion is left out: \"../kacak.webm\" is no name for a video"));
+
+    game.solveLevel();
+    EXPECT_EQ(game.text("promotion/name"), "Kelime Bahçesi");
+    EXPECT_TRUE(videoTurns(Qt::blue, "promotion_beside_a_login_page"));
+    solveNextLevel();
+    EXPECT_EQ(game.text("promotion/name"), "Giriş");
+    game.advance(2s);
+    game.screenshot("promotion_waiting_past_a_login_page");
+    EXPECT_EQ(game.events().count(showEvent), 1);
+
+    game.restart();
+    EXPECT_EQ(site.requests().filter("/video/giris.webm").size(), 2);
+    EXPECT_EQ(site.requests().filter("/video/bahce.webm").size(), 1);
+    EXPECT_THAT(storedVideos(), ElementsAre("bahce.webm"));
+}
+
+TEST_F(CrossPromotion, AVideoIsKnownByTheTypeItComesAsOrByItsFirstBytes)
+{
+    const QByteArray webm = redThenBlueVideo();
+    const QByteArray matroska =
+        encoded("videotestsrc num-buffers=2 ! vp8enc ! matroskamux ! filesink location=video");
+    const QByteArray quickTime =
+        encoded("videotestsrc num-buffers=2 ! jpegenc ! qtmux ! filesink location=video");
+    struct Answer {
+        QString file;
+        TestSite::Page page;
+        bool isKept;
+    };
+    const Answer answers[] = {
+        {"typed.mp4", TestSite::whole("not looked at", "Video/MP4; codecs=avc1"), true},
+        {"video-as-octets.webm", TestSite::whole(webm), true},
+        {"mistyped.webm", TestSite::whole(webm, "text/html"), true},
+        {"matroska.mkv", TestSite::whole(matroska), true},
+        {"quicktime.mov", TestSite::whole(quickTime, "application/octet-stream"), true},
+        {"login.webm", TestSite::whole(loginPage, "text/html"), false},
+        {"login-as-octets.webm", TestSite::whole(loginPage), false},
+        {"text.mp4", TestSite::whole("This is no video.", "text/plain"), false},
+        {"picture.webm", TestSite::whole(plainPicture(Qt::red, "png"), "image/png"), false},
+        {"empty.mp4", TestSite::whole("", "video/mp4"), false},
+    };
+    QByteArray list = QByteArray::number(std::size(answers));
+    QStringList kept;
+    for (const auto& [file, page, isKept] : answers) {
+        list += "\nOyun\ncom.oyun\n" + file.toUtf8();
+        site.serve("/video/" + file, page);
+        if (isKept)
+            kept.append(file);
+    }
+    site.serve(turkishList, list);
+    game.startAt({});
+    game.advance(5s);
+    EXPECT_THAT(storedVideos(), testing::UnorderedElementsAreArray(kept));
+
+    game.restart();
+    game.advance(5s);
+    for (const auto& [file, page, isKept] : answers) {
+        EXPECT_EQ(site.requests().filter("/video/" + file).size(), isKept ? 1 : 2) << file.toStdString();
+        EXPECT_EQ(game.log.lines().filter(file + ": The answer is").size(), isKept ? 0 : 2)
+            << file.toStdString();
+    }
+}
+
 TEST_F(CrossPromotion, PanelsTakeTurnsAndWaitForVideosThatAreMissingOrBroken)
 {
     site.serve(turkishList, "3\nSıfır\n \n0.mp4\n<b>Bir</b> Varmış Bir Yokmuş: Masal Diyarının Kelimeleri\n"
                             "a&referrer=b#c\n1.mp4\nİki\ncom.iki\n2.mp4");
-    site.serve("/video/2.mp4", "This is no video.");
+    // It comes as a video, so it is kept, and only the player finds out.
+    site.serve("/video/2.mp4", TestSite::whole("This is no video.", "video/mp4"));
     game.windowSize = {540, 1200};
     game.playAt({.level = 3});
     game.solveLevel();
@@ -195,7 +285,8 @@ TEST_F(CrossPromotion, AHostileServerLeavesNothingButWholeVideosInTheDataFolder)
         site.serve("/video/" + name, page);
     }
     site.serve(turkishList, list.toUtf8());
-    site.serve("/elsewhere", "whole");
+    const TestSite::Page wholeVideo = TestSite::whole("whole", "video/mp4");
+    site.serve("/elsewhere", wholeVideo);
     game.patience = 2s;
     game.startAt({});
     ASSERT_EQ(site.requests().last(), "GET /video/video-stalled.mp4");
@@ -203,8 +294,8 @@ TEST_F(CrossPromotion, AHostileServerLeavesNothingButWholeVideosInTheDataFolder)
     EXPECT_THAT(videoFiles(), ElementsAre("video-moved.mp4"));
     EXPECT_EQ(Files::read(game.dataFolder().filePath("video-moved.mp4")), "whole");
 
-    site.serve("/video/video-cut.mp4", "whole");
-    site.serve("/video/video-stalled.mp4", "whole");
+    site.serve("/video/video-cut.mp4", wholeVideo);
+    site.serve("/video/video-stalled.mp4", wholeVideo);
     game.start();
     game.settle();
     EXPECT_THAT(videoFiles(),

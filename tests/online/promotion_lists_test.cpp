@@ -6,11 +6,11 @@
 namespace {
 std::optional<QStringList> videosOf(const QByteArray& text)
 {
-    const auto games = parseVideoList(splitLines(text));
-    if (!games)
+    const auto list = parseVideoList(splitLines(text));
+    if (!list)
         return std::nullopt;
     QStringList videos;
-    for (const PromotedGame& game : *games)
+    for (const PromotedGame& game : list->games)
         videos.append(game.videoFile);
     return videos;
 }
@@ -49,9 +49,12 @@ TEST(PromotionLists, OnlyAPlainNameWithAVideosEndingIsTaken)
                                   "%2e%2e%2fa.mp4",
                                   QByteArray("a.json\0.mp4", 11),
                                   QByteArray(300, 'a') + ".mp4"};
-    for (const QByteArray& name : names)
-        EXPECT_EQ(videosOf("2\nA\ncom.a\n" + name + "\nB\ncom.b\nb.mp4"), QStringList{"b.mp4"})
-            << name.toStdString();
+    for (const QByteArray& name : names) {
+        const QByteArray text = "2\nA\ncom.a\n" + name + "\nB\ncom.b\nb.mp4";
+        EXPECT_EQ(videosOf(text), QStringList{"b.mp4"}) << name.toStdString();
+        EXPECT_EQ(parseVideoList(splitLines(text))->badVideoNames,
+                  QStringList{QString::fromUtf8(name).left(100)});
+    }
 }
 
 TEST(PromotionLists, ABannerFileIsReadUpToItsFirstBadNumber)

@@ -416,7 +416,7 @@ TEST_P(MutatedFiles, APromotionListIsPassedOverOrNamesOnlyPlainFiles)
         const QStringList lines = splitLines(file);
         EXPECT_TRUE(std::isfinite(parseBannerFile(lines, QLocale("tr_TR")).duration.value_or(0)));
         parseDialogFile(lines);
-        const QList<PromotedGame> games = parseVideoList(lines).value_or(QList<PromotedGame>());
+        const QList<PromotedGame> games = parseVideoList(lines).value_or(VideoList()).games;
         for (const PromotedGame& promoted : games)
             EXPECT_EQ(QFileInfo(QDir("/data").filePath(promoted.videoFile)).path(), "/data");
         return !games.isEmpty();

@@ -59,11 +59,9 @@ QStringList TestSite::requests() const
     return m_requests;
 }
 
-TestSite::Page TestSite::whole(const QByteArray& body)
+TestSite::Page TestSite::whole(const QByteArray& body, const std::string& type)
 {
-    return [body](const auto&, auto& response) {
-        response.set_content(body.toStdString(), "application/octet-stream");
-    };
+    return [body, type](const auto&, auto& response) { response.set_content(body.toStdString(), type); };
 }
 
 TestSite::Page TestSite::status(int status)

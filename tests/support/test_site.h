@@ -19,7 +19,7 @@ public:
     void serve(const QString& path, Page page);
     void serve(const QString& path, const QByteArray& body) { serve(path, whole(body)); }
 
-    static Page whole(const QByteArray& body);
+    static Page whole(const QByteArray& body, const std::string& type = "application/octet-stream");
     static Page status(int status);
     static Page redirect(const QString& address);
     /// Announces the whole body, and hangs up after half of it.

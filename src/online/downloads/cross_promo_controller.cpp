@@ -2,11 +2,14 @@
 
 #include "core/progress/static_game_data_controller.h"
 #include "engine/background_work.h"
+#include "online/downloads/downloaded_file.h"
 #include "online/downloads/promotion_lists.h"
 #include "online/web_addresses.h"
 #include "platform/http_client.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+
+#include <QFileInfo>
 
 namespace {
 /// "_TR" for Turkish, and nothing for a language that has no list of its own.
@@ -68,10 +71,12 @@ Routine CrossPromoController::ReadGameFile(QUrl base, QUrl fullAddress)
     m_wasListAnswered = true;
 
     auto parsing = inBackground([text = response.body] { return parseVideoList(splitLines(text)); });
-    const std::optional<QList<PromotedGame>> games = co_await std::move(parsing);
-    if (!games)
+    const std::optional<VideoList> list = co_await std::move(parsing);
+    if (!list)
         co_return;
-    for (const PromotedGame& game : *games) {
+    for (const QString& name : list->badVideoNames)
+        Log::error(QString("A promotion is left out: \"%1\" is no name for a video").arg(name));
+    for (const PromotedGame& game : list->games) {
         names.append(game.name);
         androidAppBundleID.append(game.packageId);
         videoClipRemoteURL.append(addressOf(serverVideoURLHttps, game.videoFile));
@@ -85,11 +90,15 @@ Routine CrossPromoController::DownloadVideoClips()
     for (qsizetype entry = 0; entry < names.size(); ++entry) {
         if (QFile::exists(videoClipLocalURL[entry]))
             continue;
-        const HttpRequest request{.url = videoClipRemoteURL[entry], .saveTo = videoClipLocalURL[entry]};
+        const HttpRequest request{.url = videoClipRemoteURL[entry]};
         const HttpResponse response = co_await platform().http->send(request);
-        if (response.succeeded())
+        auto storing = inBackground([response, path = videoClipLocalURL[entry]] {
+            return storeDownload(response, path, whyNoVideo);
+        });
+        const QString error = co_await std::move(storing);
+        if (error.isEmpty())
             co_await wait(0.3s);
         else
-            Log::error(response.error);
+            Log::error(QFileInfo(videoClipLocalURL[entry]).fileName() + ": " + error);
     }
 }

@@ -25,7 +25,7 @@ QStringList splitLines(const QByteArray& text)
     return QString::fromUtf8(text).replace('\r', '\n').split('\n', Qt::SkipEmptyParts);
 }
 
-std::optional<QList<PromotedGame>> parseVideoList(const QStringList& lines)
+std::optional<VideoList> parseVideoList(const QStringList& lines)
 {
     constexpr int linesPerEntry = 3;
     // Far beyond any real list. Without bounds, a server could hold up a frame for as long as it liked.
@@ -35,17 +35,19 @@ std::optional<QList<PromotedGame>> parseVideoList(const QStringList& lines)
     const std::optional<int> count = toInteger(lines.value(0));
     if (!count)
         return std::nullopt;
-    QList<PromotedGame> games;
+    VideoList list;
     const qsizetype wholeEntries = std::min<qsizetype>(*count, (lines.size() - 1) / linesPerEntry);
-    for (qsizetype entry = 0; entry < wholeEntries && games.size() < mostGames; ++entry) {
+    for (qsizetype entry = 0; entry < wholeEntries && list.games.size() < mostGames; ++entry) {
         const qsizetype first = 1 + entry * linesPerEntry;
         const PromotedGame game{.name = lines[first].left(longestName),
                                 .packageId = lines[first + 1].trimmed(),
                                 .videoFile = lines[first + 2].trimmed()};
         if (isPlainVideoName(game.videoFile))
-            games.append(game);
+            list.games.append(game);
+        else if (list.badVideoNames.size() < mostGames)
+            list.badVideoNames.append(game.videoFile.left(longestName));
     }
-    return games;
+    return list;
 }
 
 BannerFile parseBannerFile(const QStringList& lines, const QLocale& numberFormat)

@@ -20,9 +20,15 @@ struct PromotedGame {
     bool operator==(const PromotedGame&) const = default;
 };
 
-/// A count, then three lines a game. Empty when the count is no integer. An entry that is cut short, or
-/// whose video has no plain name, is left out.
-std::optional<QList<PromotedGame>> parseVideoList(const QStringList& lines);
+/// The games of the video list, and the first names of videos that no entry was made for, shortened.
+struct VideoList {
+    QList<PromotedGame> games;
+    QStringList badVideoNames;
+};
+
+/// A count, then three lines a game. Empty when the count is no integer. An entry that is cut short is
+/// left out, and so is one whose video has no plain name.
+std::optional<VideoList> parseVideoList(const QStringList& lines);
 
 /// The banner list: the games on the banner, and how long each picture stays.
 struct BannerFile {

@@ -3,28 +3,15 @@
 #include "core/progress/game_data_controller.h"
 #include "core/services/section_picture.h"
 #include "engine/background_work.h"
-#include "online/downloads/web_picture.h"
+#include "online/downloads/downloaded_file.h"
 #include "online/web_addresses.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
-#include "platform/files.h"
 #include "platform/http_client.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
-
-namespace {
-/// Gives the error, or an empty text once the picture is on the disk.
-QString store(const HttpResponse& response, const QString& path)
-{
-    // A network's login page comes with status 200 too.
-    QString error = response.succeeded() ? WebPicture::decode(response.body).error : response.error;
-    if (error.isEmpty())
-        Files::write(path, response.body, &error);
-    return error;
-}
-} // namespace
 
 void RemoteImageDownloader::start()
 {
@@ -53,6 +40,7 @@ Routine RemoteImageDownloader::GetImageList()
     for (const QString& fileName : std::as_const(imagesToDownload)) {
         if (isImagedSavedToPlayerPrefs(fileName)) {
             ++downloadedFiles;
+            reportIfWhole();
             continue;
         }
         run(DownloadFile(fileName));
@@ -65,11 +53,13 @@ Routine RemoteImageDownloader::DownloadFile(QString fileName)
 {
     const HttpRequest request{.url = addressOf(ImageURL, fileName), .timeout = 20s};
     const HttpResponse response = co_await platform().http->send(request);
-    auto storing = inBackground(
-        [response, path = DownloadedPictures::pathOf(fileName)] { return store(response, path); });
+    auto storing = inBackground([response, path = DownloadedPictures::pathOf(fileName)] {
+        return storeDownload(response, path, whyNoPicture);
+    });
     const QString error = co_await std::move(storing);
     if (error.isEmpty()) {
         ++downloadedFiles;
+        m_hasDownloaded = true;
         setPlayerPrefs(fileName);
     } else {
         co_await wait(5s);
@@ -77,7 +67,13 @@ Routine RemoteImageDownloader::DownloadFile(QString fileName)
     }
 
     reportOnce("DownloadOperationStarted");
-    if (downloadedFiles == totalFiles)
+    reportIfWhole();
+}
+
+void RemoteImageDownloader::reportIfWhole() const
+{
+    // The last missing picture may come before the walk has counted the marked ones after it.
+    if (downloadedFiles == totalFiles && m_hasDownloaded)
         reportOnce("DownloadOperationFinished");
 }
 

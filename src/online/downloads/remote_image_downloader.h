@@ -26,9 +26,13 @@ private:
     Routine DownloadFile(QString fileName);
     /// Sends the stage's event, unless this version of the game has sent it before.
     void reportOnce(const QString& stage) const;
+    /// Reports the end once every name is on the disk, if this launch brought any of them.
+    void reportIfWhole() const;
 
     QUrl ImageURL;
     QStringList imagesToDownload;
     /// "-", the platform, "-" and the game's version.
     QString playerprefskey;
+    /// Whether a picture has come in this launch.
+    bool m_hasDownloaded = false;
 };
