@@ -16,7 +16,8 @@ struct Wheel {
 
 QList<Wheel> wheelsOf(const QStringList& pool);
 
-/// The letters of the first word in an order that gives none of the words away, and spells nothing rude.
+/// The letters of the first word in an order that spells nothing rude, then one that reads no word of all
+/// its letters round the wheel either way, wherever an order can; and that gives away as little as it can.
 QString scramble(const QStringList& words, const QStringList& rudeWords, QRandomGenerator& random);
 
 } // namespace levels

@@ -6,6 +6,7 @@
 #include "support/log_capture.h"
 #include "support/printers.h"
 #include "tools/validator/puzzle_checks.h"
+#include "tools/words/letters.h"
 #include "tools/words/word_lists.h"
 #include "ui/picture_reader.h"
 
@@ -56,6 +57,25 @@ double lightnessBehindTheBoard(const QString& file)
         }
     }
     return pixels ? sum / pixels : 0;
+}
+
+/// The words that the levels are made to keep off their wheels, built into these tests.
+QStringList rudeWords()
+{
+    QFile list(":/content/dictionary/edits/offensive_words.txt");
+    EXPECT_TRUE(list.open(QIODevice::ReadOnly)) << list.errorString().toStdString();
+    return QString::fromUtf8(list.readAll()).remove(QRegularExpression("#.*")).simplified().split(' ');
+}
+
+/// How many of the words that take every letter of the wheel can be read round it, either way.
+int wholeWordsReadRound(const QString& wheel, const QStringList& words)
+{
+    const QString round = wheel + wheel;
+    QString backwards = round;
+    std::ranges::reverse(backwards);
+    return int(std::ranges::count_if(words, [&](const QString& word) {
+        return word.size() == wheel.size() && (round.contains(word) || backwards.contains(word));
+    }));
 }
 } // namespace
 
@@ -111,6 +131,34 @@ TEST_F(ShippedLevels, OnlyTheTutorialsWheelSpellsItsWord)
         const QStringList words = wordsOf(level.puzzle);
         EXPECT_EQ(words.first().size(), wheelSize(level)) << level.name.toStdString();
         EXPECT_THAT(words, Not(Contains(level.puzzle.LettersInPuzzle)));
+    }
+}
+
+TEST_F(ShippedLevels, WheelsReadNoWholeWordRoundEitherWayWhereAnotherOrderAvoidsIt)
+{
+    const QStringList rude = rudeWords();
+    ASSERT_THAT(rude, AllOf(Contains("AM"), Contains("PİÇ")));
+    for (int index = 0; index < all.size(); ++index) {
+        const auto& [name, puzzle] = all[index];
+        const QString& wheel = puzzle.LettersInPuzzle;
+        const QStringList words = wordsOf(puzzle);
+        const int shown = wholeWordsReadRound(wheel, words);
+        if (shown == 0)
+            continue;
+
+        // A wheel that is a word, or that reads a rude word clockwise, is never taken instead.
+        QStringList rudeHere = rude;
+        rudeHere.removeIf([&](const QString& word) { return !isStringContainsOtherString(wheel, word); });
+        QString better = wheel;
+        QString order = sortedLetters(wheel);
+        do {
+            const auto spells = [round = order + order](const QString& word) { return round.contains(word); };
+            if (!words.contains(order) && std::ranges::none_of(rudeHere, spells) &&
+                wholeWordsReadRound(order, words) < wholeWordsReadRound(better, words))
+                better = order;
+        } while (std::ranges::next_permutation(order).found);
+        const QString folder = index < regular.size() ? LevelFiles::regularFolder : LevelFiles::dailyFolder;
+        EXPECT_EQ(better, wheel) << (folder + '/' + name + ": " + words.join(' ')).toStdString();
     }
 }
 

@@ -137,7 +137,7 @@ STAMPS = {
         [sun(0, -84, 72), sights.saint_basil()],
     ),
     "SAN FRANCISCO": Stamp(
-        "SAN FRANCISCO",
+        "SAN FRANCİSCO",
         "ABD",
         "#d9541e",
         double(box_d(18, 18, 364, 368, 44)),
