@@ -42,10 +42,35 @@ protected:
         game.advance(1s);
     }
 
+    /// Ayşe connected in an earlier run, and has since gone further on another device.
+    void rememberAyseAhead()
+    {
+        game.startAt({.level = 12});
+        connect(game);
+        game.quit();
+        store(ahead);
+    }
+
+    /// Takes the news from the cloud as a player would, and expects the level map.
+    void goToTheLevelMap(const QString& screenshot = {})
+    {
+        ASSERT_TRUE(game.isShown("cloudPanel/goToLevel"));
+        game.tap("cloudPanel/goToLevel");
+        game.advance(1s);
+        if (!screenshot.isEmpty())
+            game.screenshot(screenshot);
+        EXPECT_EQ(game.screen(), Screens::MainLevelScreen);
+        EXPECT_TRUE(game.isShown("levelMap"));
+        for (const QString gone : {"cloudPanel", "welcome", "board", "finishPanel", "settingsPanel",
+                                   "doNotSellPanel", "dailyIntroduction"})
+            EXPECT_FALSE(game.isShown(gone)) << gone.toStdString();
+    }
+
     static int highest() { return progress().highestPuzzleIndex(); }
     static int score() { return progress().score(); }
 
     QTemporaryDir cloud;
+    const QByteArray ahead = R"({"level":40,"score":1430})";
     /// What a level of the fixtures adds to the score.
     const int levelScore = FixtureLevels::plain().score();
 };
@@ -366,5 +391,36 @@ TEST_F(CloudSave, AFailedSignInCanBeTriedAgainWithoutASecondLogin)
     game.tap("cloudPanel/connect");
     game.advance(1s);
     EXPECT_THAT(node().toStdString(), HasSubstr(R"("level":12)"));
+}
+
+TEST_F(CloudSave, WhatTheWelcomeScreenBringsWaitsForTheNewsThatCameFirst)
+{
+    const struct {
+        const char* panel;
+        SavedGame saved;
+        bool offersDailyGift;
+    } cases[] = {
+        {"dailyIntroduction", {.level = 15, .preferences = {{"isTimeToOpenDailyInformPanel", 0}}}, false},
+        {"dailyGiftPanel", {.level = 12, .preferences = {{"DR_LastDOY", 60}, {"DR_LastRewardDay", 4}}}, true},
+    };
+    rememberAyseAhead();
+    for (const auto& [panel, saved, offersDailyGift] : cases) {
+        SCOPED_TRACE(panel);
+        game.offersDailyGift = offersDailyGift;
+        // Both wait for the day, which is not known offline.
+        game.device().isOnline = false;
+        game.startAt(saved);
+        ASSERT_TRUE(game.isShown("cloudPanel"));
+        game.device().isOnline = true;
+        game.settle();
+        EXPECT_FALSE(game.isShown(panel));
+        goToTheLevelMap();
+        EXPECT_FALSE(game.isShown(panel));
+
+        game.pressBack();
+        game.settle();
+        EXPECT_TRUE(game.isShown(panel));
+        game.quit();
+    }
 }
 } // namespace
