@@ -393,6 +393,92 @@ TEST_F(CloudSave, AFailedSignInCanBeTriedAgainWithoutASecondLogin)
     EXPECT_THAT(node().toStdString(), HasSubstr(R"("level":12)"));
 }
 
+TEST_F(CloudSave, NewsThatComesDuringTheFirstLevelWaitsForItsEndAndThenLeadsToTheMap)
+{
+    rememberAyseAhead();
+    for (const bool comesDuringTheTutorial : {true, false}) {
+        SCOPED_TRACE(comesDuringTheTutorial ? "during the tutorial" : "at the level's end");
+        setReads(comesDuringTheTutorial ? "work" : "stall");
+        game.startAt({.level = 0});
+        ASSERT_TRUE(game.isShown("tutorial"));
+        EXPECT_EQ(highest(), comesDuringTheTutorial ? 40 : 0);
+        game.swipe("MAÇ");
+        game.advance(1.5s);
+        game.swipe("ÇAM");
+        ASSERT_TRUE(game.advanceUntil([this] { return game.isShown("finishPanel/next"); }));
+        setReads("work");
+        game.settle();
+        EXPECT_EQ(highest(), 40);
+        EXPECT_TRUE(game.isShown("finishPanel"));
+        EXPECT_FALSE(game.isShown("cloudPanel"));
+
+        game.tap("finishPanel/next");
+        game.advance(1s);
+        if (comesDuringTheTutorial)
+            game.screenshot("cloud-news-after-first-level");
+        goToTheLevelMap(comesDuringTheTutorial ? "cloud-news-to-level-map" : "");
+        game.quit();
+    }
+}
+
+TEST_F(CloudSave, NewsWaitsForTheDailyIntroductionAndForAnyPanelAndThenLeadsToTheMap)
+{
+    const struct {
+        const char* situation;
+        SavedGame saved;
+        /// What the player is doing when the cloud answers, if anything.
+        std::function<void()> beBusy;
+        /// Until then the news waits.
+        std::function<void()> beFree;
+        bool livesInCalifornia = false;
+    } cases[] = {
+        {"nothing", {.level = 12}, {}, {}},
+        {"the daily introduction",
+         {.level = 15, .preferences = {{"isTimeToOpenDailyInformPanel", 0}}},
+         {},
+         [this] {
+             EXPECT_TRUE(game.isShown("dailyIntroduction"));
+             press("dailyPuzzle");
+             game.advance(1s);
+         }},
+        {"the privacy panel over the settings",
+         {.level = 12},
+         [this] {
+             press("settings");
+             press("settingsPanel/privacySettings");
+             ASSERT_TRUE(game.isShown("doNotSellPanel"));
+         },
+         [this] { press("doNotSellPanel/accept"); },
+         true},
+        {"the notice that a level brings as it is laid out",
+         {.level = 12, .preferences = {{"isFirstTimeBonusWord", 0}}},
+         [this] { game.tap("welcome/play"); },
+         [this] { press("bonusWordInform/ok"); }},
+    };
+    game.levels[12] = FixtureLevels::placedAt(12, FixtureLevels::withBonusWord());
+    rememberAyseAhead();
+    for (const auto& [situation, saved, beBusy, beFree, livesInCalifornia] : cases) {
+        SCOPED_TRACE(situation);
+        game.settings().set("sandbox.location.country", livesInCalifornia ? "US" : "TR");
+        game.settings().set("sandbox.location.region", livesInCalifornia ? "California" : "Istanbul");
+        // The answer comes as the welcome screen opens, unless the player is to be busy first.
+        setReads(beBusy ? "stall" : "work");
+        game.startAt(saved);
+        if (beBusy) {
+            beBusy();
+            setReads("work");
+            game.settle();
+        }
+        EXPECT_EQ(highest(), 40);
+        if (beFree) {
+            EXPECT_FALSE(game.isShown("cloudPanel"));
+            beFree();
+        }
+        goToTheLevelMap();
+        game.quit();
+    }
+}
+
 TEST_F(CloudSave, WhatTheWelcomeScreenBringsWaitsForTheNewsThatCameFirst)
 {
     const struct {

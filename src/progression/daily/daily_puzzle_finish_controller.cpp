@@ -118,6 +118,12 @@ Routine DailyPuzzleFinishController::ShowDailyPuzzle()
         uiBlocker().BlockForDailyPuzzle();
 }
 
+bool DailyPuzzleFinishController::isIntroductionDue() const
+{
+    return !progress().DailyPuzzleList.isEmpty() && progress().isDailyInformPanelDue() &&
+           platform().device->isInternetReachable();
+}
+
 void DailyPuzzleFinishController::drawButton()
 {
     constexpr int grey = 75;
