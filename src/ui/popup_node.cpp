@@ -4,6 +4,19 @@ PopupNode::PopupNode(QQuickItem* parent) : Node(parent)
 {
     setAcceptedMouseButtons(Qt::AllButtons);
     hide();
+    s_all.append(this);
+}
+
+PopupNode::~PopupNode()
+{
+    s_all.removeOne(this);
+}
+
+QList<const PopupNode*> PopupNode::openPanels()
+{
+    QList<const PopupNode*> open;
+    std::ranges::copy_if(s_all, std::back_inserter(open), &PopupNode::isOpen);
+    return open;
 }
 
 Tween PopupNode::open(Seconds duration)

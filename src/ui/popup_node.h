@@ -17,6 +17,10 @@ public:
     VIEW_STATE(double, backdropAlpha, setBackdropAlpha, 0)
 
     explicit PopupNode(QQuickItem* parent = nullptr);
+    ~PopupNode() override;
+
+    /// Those that are open, in no order.
+    static QList<const PopupNode*> openPanels();
 
     /// Both give the body's tween. The one begun last wins.
     Tween open(Seconds duration = usualDuration);
@@ -33,4 +37,6 @@ private:
     Tween animate(double from, double to, Ease ease, Seconds duration);
 
     bool m_isClosing = false;
+
+    static inline QList<const PopupNode*> s_all;
 };

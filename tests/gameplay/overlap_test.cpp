@@ -59,7 +59,7 @@ TEST_F(Overlaps, TheDailyIntroductionsBlockEndsWithTheWelcomeScreen)
 {
     game.startAt({.level = 15, .preferences = {{"isTimeToOpenDailyInformPanel", 0}}});
     ASSERT_TRUE(game.isShown("dailyIntroduction"));
-    // As the cloud's panel does, which lies in front of the introduction.
+    // As whatever leaves the welcome screen for the map does.
     gameManager().OpenMainLevelPanel();
     game.advance(1s);
     game.tap("settings");

@@ -42,10 +42,35 @@ protected:
         game.advance(1s);
     }
 
+    /// Ayşe connected in an earlier run, and has since gone further on another device.
+    void rememberAyseAhead()
+    {
+        game.startAt({.level = 12});
+        connect(game);
+        game.quit();
+        store(ahead);
+    }
+
+    /// Takes the news from the cloud as a player would, and expects the level map.
+    void goToTheLevelMap(const QString& screenshot = {})
+    {
+        ASSERT_TRUE(game.isShown("cloudPanel/goToLevel"));
+        game.tap("cloudPanel/goToLevel");
+        game.advance(1s);
+        if (!screenshot.isEmpty())
+            game.screenshot(screenshot);
+        EXPECT_EQ(game.screen(), Screens::MainLevelScreen);
+        EXPECT_TRUE(game.isShown("levelMap"));
+        for (const QString gone : {"cloudPanel", "welcome", "board", "finishPanel", "settingsPanel",
+                                   "doNotSellPanel", "dailyIntroduction"})
+            EXPECT_FALSE(game.isShown(gone)) << gone.toStdString();
+    }
+
     static int highest() { return progress().highestPuzzleIndex(); }
     static int score() { return progress().score(); }
 
     QTemporaryDir cloud;
+    const QByteArray ahead = R"({"level":40,"score":1430})";
     /// What a level of the fixtures adds to the score.
     const int levelScore = FixtureLevels::plain().score();
 };
@@ -366,5 +391,122 @@ TEST_F(CloudSave, AFailedSignInCanBeTriedAgainWithoutASecondLogin)
     game.tap("cloudPanel/connect");
     game.advance(1s);
     EXPECT_THAT(node().toStdString(), HasSubstr(R"("level":12)"));
+}
+
+TEST_F(CloudSave, NewsThatComesDuringTheFirstLevelWaitsForItsEndAndThenLeadsToTheMap)
+{
+    rememberAyseAhead();
+    for (const bool comesDuringTheTutorial : {true, false}) {
+        SCOPED_TRACE(comesDuringTheTutorial ? "during the tutorial" : "at the level's end");
+        setReads(comesDuringTheTutorial ? "work" : "stall");
+        game.startAt({.level = 0});
+        ASSERT_TRUE(game.isShown("tutorial"));
+        EXPECT_EQ(highest(), comesDuringTheTutorial ? 40 : 0);
+        game.swipe("MAÇ");
+        game.advance(1.5s);
+        game.swipe("ÇAM");
+        ASSERT_TRUE(game.advanceUntil([this] { return game.isShown("finishPanel/next"); }));
+        setReads("work");
+        game.settle();
+        EXPECT_EQ(highest(), 40);
+        EXPECT_TRUE(game.isShown("finishPanel"));
+        EXPECT_FALSE(game.isShown("cloudPanel"));
+
+        game.tap("finishPanel/next");
+        game.advance(1s);
+        if (comesDuringTheTutorial)
+            game.screenshot("cloud-news-after-first-level");
+        goToTheLevelMap(comesDuringTheTutorial ? "cloud-news-to-level-map" : "");
+        game.quit();
+    }
+}
+
+TEST_F(CloudSave, NewsWaitsForTheDailyIntroductionAndForAnyPanelAndThenLeadsToTheMap)
+{
+    const struct {
+        const char* situation;
+        SavedGame saved;
+        /// What the player is doing when the cloud answers, if anything.
+        std::function<void()> beBusy;
+        /// Until then the news waits.
+        std::function<void()> beFree;
+        bool livesInCalifornia = false;
+    } cases[] = {
+        {"nothing", {.level = 12}, {}, {}},
+        {"the daily introduction",
+         {.level = 15, .preferences = {{"isTimeToOpenDailyInformPanel", 0}}},
+         {},
+         [this] {
+             EXPECT_TRUE(game.isShown("dailyIntroduction"));
+             press("dailyPuzzle");
+             game.advance(1s);
+         }},
+        {"the privacy panel over the settings",
+         {.level = 12},
+         [this] {
+             press("settings");
+             press("settingsPanel/privacySettings");
+             ASSERT_TRUE(game.isShown("doNotSellPanel"));
+         },
+         [this] { press("doNotSellPanel/accept"); },
+         true},
+        {"the notice that a level brings as it is laid out",
+         {.level = 12, .preferences = {{"isFirstTimeBonusWord", 0}}},
+         [this] { game.tap("welcome/play"); },
+         [this] { press("bonusWordInform/ok"); }},
+    };
+    game.levels[12] = FixtureLevels::placedAt(12, FixtureLevels::withBonusWord());
+    rememberAyseAhead();
+    for (const auto& [situation, saved, beBusy, beFree, livesInCalifornia] : cases) {
+        SCOPED_TRACE(situation);
+        game.settings().set("sandbox.location.country", livesInCalifornia ? "US" : "TR");
+        game.settings().set("sandbox.location.region", livesInCalifornia ? "California" : "Istanbul");
+        // The answer comes as the welcome screen opens, unless the player is to be busy first.
+        setReads(beBusy ? "stall" : "work");
+        game.startAt(saved);
+        if (beBusy) {
+            beBusy();
+            setReads("work");
+            game.settle();
+        }
+        EXPECT_EQ(highest(), 40);
+        if (beFree) {
+            EXPECT_FALSE(game.isShown("cloudPanel"));
+            beFree();
+        }
+        goToTheLevelMap();
+        game.quit();
+    }
+}
+
+TEST_F(CloudSave, WhatTheWelcomeScreenBringsWaitsForTheNewsThatCameFirst)
+{
+    const struct {
+        const char* panel;
+        SavedGame saved;
+        bool offersDailyGift;
+    } cases[] = {
+        {"dailyIntroduction", {.level = 15, .preferences = {{"isTimeToOpenDailyInformPanel", 0}}}, false},
+        {"dailyGiftPanel", {.level = 12, .preferences = {{"DR_LastDOY", 60}, {"DR_LastRewardDay", 4}}}, true},
+    };
+    rememberAyseAhead();
+    for (const auto& [panel, saved, offersDailyGift] : cases) {
+        SCOPED_TRACE(panel);
+        game.offersDailyGift = offersDailyGift;
+        // Both wait for the day, which is not known offline.
+        game.device().isOnline = false;
+        game.startAt(saved);
+        ASSERT_TRUE(game.isShown("cloudPanel"));
+        game.device().isOnline = true;
+        game.settle();
+        EXPECT_FALSE(game.isShown(panel));
+        goToTheLevelMap();
+        EXPECT_FALSE(game.isShown(panel));
+
+        game.pressBack();
+        game.settle();
+        EXPECT_TRUE(game.isShown(panel));
+        game.quit();
+    }
 }
 } // namespace

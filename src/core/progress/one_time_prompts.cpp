@@ -44,12 +44,16 @@ bool OneTimePrompts::isTimeToOpenBayramPanel()
 
 bool OneTimePrompts::isTimeToOpenDailyInformPanel()
 {
-    const QString key = "isTimeToOpenDailyInformPanel";
-    const bool existed = preferences().hasKey(key);
-    if (!hasReached(tunables().DailyInformIndex) || !claim(key))
+    const bool existed = preferences().hasKey(dailyInformKey);
+    if (!hasReached(tunables().DailyInformIndex) || !claim(dailyInformKey))
         return false;
     Log::info(existed ? "true 2" : "true 1");
     return true;
+}
+
+bool OneTimePrompts::isDailyInformPanelDue()
+{
+    return hasReached(tunables().DailyInformIndex) && preferences().getInt(dailyInformKey) == 0;
 }
 
 bool OneTimePrompts::isTimeToShowNoAdsPanel()

@@ -6,12 +6,15 @@ class OneTimePrompts {
 public:
     static constexpr auto extraWordKey = "isFirstTimeExtraWord";
     static constexpr auto ratePanelAnsweredKey = "DontAskAgainRatePanel";
+    static constexpr auto dailyInformKey = "isTimeToOpenDailyInformPanel";
 
     static bool isFirstTimeBonusWord();
     static bool isFirstTimeExtraWord();
     static bool isFirstTimeDictionaryInformPnael();
     static bool isTimeToOpenBayramPanel();
     static bool isTimeToOpenDailyInformPanel();
+    /// What `isTimeToOpenDailyInformPanel` would answer, without marking anything.
+    static bool isDailyInformPanelDue();
     static bool isTimeToShowNoAdsPanel();
     /// True at each of the rate-us levels, until the rate panel records an answer.
     static bool isTimeToOpenRatePanel();

@@ -26,6 +26,7 @@ public:
     /// All of the welcome screen but the daily puzzle's button.
     void BlockForDailyPuzzle();
     void UnBlockForDailyPuzzle();
+    bool isBlockedForDailyPuzzle() const { return isdailyblock; }
 
 protected:
     void start() override { plateColor = Plate->color(); }

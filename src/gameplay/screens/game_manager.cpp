@@ -177,9 +177,17 @@ void GameManager::CloseWellcomeScreen()
 {
     m_welcomeChange.stop();
     m_dailyButtonPopIn.stop();
-    // The cloud's panel leads away even during the introduction, whose block must not come along.
+    // Whatever leads away during the introduction, its block must not come along.
     uiBlocker().UnBlockForDailyPuzzle();
     m_welcomeChange = run(hideWelcomeScreen());
+}
+
+bool GameManager::isDailyIntroductionAhead() const
+{
+    // The introduction comes with the daily button, which pops in while the welcome screen opens.
+    const bool isButtonComing =
+        WellcomeScreen->isVisible() && (m_welcomeChange.isRunning() || m_dailyButtonPopIn.isRunning());
+    return uiBlocker().isBlockedForDailyPuzzle() || (isButtonComing && dailyPuzzle().isIntroductionDue());
 }
 
 Routine GameManager::showWelcomeScreen()

@@ -35,6 +35,8 @@ public:
     void OpenWellcomeScreen();
     void CloseWellcomeScreen();
     void Closemainmenuforcloud() { CloseWellcomeScreen(); }
+    /// Whether the daily puzzle's introduction holds the welcome screen, or is on its way there.
+    bool isDailyIntroductionAhead() const;
 
     /// The level map's list of cities, and the puzzles of one section. Both leave the level.
     Q_INVOKABLE void OpenMainLevelPanel();

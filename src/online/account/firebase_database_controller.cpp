@@ -4,7 +4,10 @@
 #include "core/services/culture.h"
 #include "core/services/remote_config_controller.h"
 #include "core/services/sound_manager.h"
+#include "gameplay/level/level_manager.h"
 #include "gameplay/screens/game_manager.h"
+#include "gameplay/screens/tutorial_controller.h"
+#include "gameplay/wheel/trace_manager.h"
 #include "online/account/facebook_controller.h"
 #include "online/account/user.h"
 #include "platform/platform.h"
@@ -29,13 +32,30 @@ QString highlightedPuzzleName()
     return "<font color=\"orange\"><i><b>" + name.toHtmlEscaped() + "</b></i></font>";
 }
 
-/// Whether the player is on a screen that can simply be left for the level map.
+/// Whether the player is on a screen that can simply be left for the level map, with nothing under way that
+/// leaving would cut short.
 bool isPlayerFree()
 {
     static const QList<Screens> screens = {Screens::WelcomeScreen, Screens::Gameplayscreen,
                                            Screens::MainLevelScreen, Screens::SubLevelScreen,
                                            Screens::SettingsPanel};
-    return !gameManager().backButtonDisabled && screens.contains(gameManager().ActiveScreen);
+    const GameManager& manager = gameManager();
+    if (manager.backButtonDisabled || !screens.contains(manager.ActiveScreen))
+        return false;
+    // The back key's block does not tell all: the tutorial lets go of it at its last trace, before the
+    // finger lifts and the level ends, and the daily introduction takes it only once the day is known.
+    const LevelManager& level = levelManager();
+    if (level.isEnding() || TutorialController::isRunning() ||
+        TraceManager::instance->mouseState == TraceManager::MouseStates::Clicked ||
+        manager.isDailyIntroductionAhead())
+        return false;
+    // A level that is still being laid out may yet bring a notice.
+    if (manager.ActiveScreen == Screens::Gameplayscreen && !level.isPlayable())
+        return false;
+    // The settings are the one panel that the news may cover, as its button closes them.
+    return std::ranges::all_of(PopupNode::openPanels(), [](const PopupNode* panel) {
+        return panel == SettingsController::instance->panel();
+    });
 }
 } // namespace
 
@@ -202,7 +222,8 @@ void FirebaseDatabaseController::announce(PanelMode mode)
 
 Routine FirebaseDatabaseController::openPanelWhenFree(PanelMode mode)
 {
-    // The cloud answers when it will, and must not break into a level's end, a purchase or a tutorial.
+    // The cloud answers when it will, and must not break into a level's end, a purchase, a tutorial, an
+    // introduction or another panel.
     while (!isPlayerFree())
         co_await nextFrame();
     OpenFacebookSavePanel(mode);
@@ -235,9 +256,6 @@ void FirebaseDatabaseController::CloseFacebookSavePanel()
 void FirebaseDatabaseController::GoLevelButton()
 {
     CloseFacebookSavePanel();
-    // Something may have begun behind the panel since it opened.
-    if (!isPlayerFree())
-        return;
     // First, since the settings give back the screen that they cover.
     if (gameManager().ActiveScreen == Screens::SettingsPanel)
         SettingsController::instance->CloseSettingsPanel();

@@ -7,6 +7,7 @@
 #include "gameplay/screens/game_manager.h"
 #include "monetisation/shop/ads_controller.h"
 #include "monetisation/shop/shop_controller.h"
+#include "online/account/firebase_database_controller.h"
 #include "platform/analytics.h"
 #include "platform/preferences.h"
 #include "progression/daily/gift_days.h"
@@ -62,7 +63,9 @@ Routine DailyGiftController::checkDay()
         co_return;
     }
 
-    while (!isVideoReady() || gameManager().ActiveScreen != Screens::WelcomeScreen)
+    // The cloud's news lies in front, and its button leads away from the welcome screen.
+    while (!isVideoReady() || gameManager().ActiveScreen != Screens::WelcomeScreen ||
+           cloudSave().isPanelOpen())
         co_await nextFrame();
     preferences().setInt(lastDayKey, today.dayOfYear());
     preferences().setInt(streakKey, continuesStreak(lastDay, today) ? streak + 1 : 1);

@@ -7,6 +7,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/block_ui_controller.h"
 #include "gameplay/screens/game_manager.h"
+#include "online/account/firebase_database_controller.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "progression/daily/daily_puzzle_controller.h"
@@ -109,11 +110,18 @@ Routine DailyPuzzleFinishController::ShowDailyPuzzle()
     button->show();
     tween::scale(button, 1, 0.3s).ease(Ease::OutBack);
 
-    // The introduction takes the back key and the top bar, which a panel in front may be using.
-    while (gameManager().ActiveScreen != Screens::WelcomeScreen)
+    // The introduction takes the back key and the top bar, which a panel in front may be using. The
+    // cloud's news is such a panel, whose button leads away from the welcome screen.
+    while (gameManager().ActiveScreen != Screens::WelcomeScreen || cloudSave().isPanelOpen())
         co_await nextFrame();
     if (progress().isTimeToOpenDailyInformPanel() && platform().device->isInternetReachable())
         uiBlocker().BlockForDailyPuzzle();
+}
+
+bool DailyPuzzleFinishController::isIntroductionDue() const
+{
+    return !progress().DailyPuzzleList.isEmpty() && progress().isDailyInformPanelDue() &&
+           platform().device->isInternetReachable();
 }
 
 void DailyPuzzleFinishController::drawButton()

@@ -38,6 +38,8 @@ public:
 
     /// Pops the welcome screen's button in, as soon as the day is known.
     Routine ShowDailyPuzzle();
+    /// Whether the button, once it pops in, will introduce the daily puzzle.
+    bool isIntroductionDue() const;
 
     int DailyPuzzleIndex = 0;
     /// The trusted date as it stood at the last day check. Null before the first.

@@ -35,6 +35,7 @@ public:
     Q_INVOKABLE void OpenSettingsPanel();
     /// Does nothing to a panel that is not open.
     Q_INVOKABLE void CloseSettingsPanel();
+    const PopupNode* panel() const { return SettingsPanel; }
 
     Q_INVOKABLE void OnMusicSliderChange();
     Q_INVOKABLE void OnSoundSliderChange();
