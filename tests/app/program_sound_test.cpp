@@ -1,3 +1,4 @@
+#include "gameplay/level/level_manager.h"
 #include "platform/desktop/asset_folders.h"
 #include "platform/files.h"
 #include "support/game_driver.h"
@@ -129,13 +130,17 @@ protected:
         game.advance(1s);
         places.play = game.centreOf(game.find("welcome/play"));
         game.quit();
+        forgetTheDay();
+        return places;
+    }
 
-        // The program's day is today and not the rehearsal's, and a gift for it would cover the buttons.
+    /// The program's day is today and not the rehearsal's, and a gift for it would cover the buttons.
+    void forgetTheDay() const
+    {
         const QString file = data.filePath("preferences.json");
         QJsonObject store = Files::readJsonObject(file).value();
         store.remove("DR_LastDOY");
         Files::write(file, QJsonDocument(store).toJson());
-        return places;
     }
 
     /// Waits in real time until the sink has played for so long since its first sound, and gives all of it.
@@ -219,5 +224,44 @@ TEST_F(ProgramSound, PlaysMusicAndEffectsTogetherAndNothingWithBothSlidersAtZero
     QThread::msleep(8000);
     EXPECT_EQ(peakOf(heard.samples()), 0);
     EXPECT_GE(heard.length(), 8s);
+}
+
+TEST_F(ProgramSound, AQuickWordWithItsPraiseOverTheMusicStaysBelowFullScale)
+{
+    // The rehearsal finds where the letters lie of a word that spells the whole wheel, which is praised.
+    game.usesShippedContent = true;
+    game.windowSize = {540, 960};
+    game.startAt({.level = 12});
+    const QPoint play = game.centreOf(game.find("welcome/play"));
+    game.tap("welcome/play");
+    game.advance(1s);
+    const Puzzle level = levelManager().level.value();
+    const auto whole = std::ranges::find_if(level.PuzzleWords, [&](const PuzzleWord& word) {
+        return word.length() > 3 && word.length() == level.LettersInPuzzle.size();
+    });
+    ASSERT_NE(whole, level.PuzzleWords.end()) << "no word of level 12 spells its whole wheel";
+    const QList<QPoint> word = game.pathOf(whole->word);
+    game.quit();
+    forgetTheDay();
+
+    const VirtualDisplay display;
+    const Recording heard(server);
+    RealProgram program({"--data-dir", data.path()}, server.environment(display.environment()));
+    // The button takes taps once the menu has come together, which takes longer on a busy machine.
+    ASSERT_TRUE(
+        repeatUntil([&] { return countOfEvent(data, "level_start") == 2; }, [&] { display.tap(play); }));
+    QThread::msleep(1500);
+    const Seconds from = heard.length();
+    // So quick a swipe that the letters' sounds start nearly together and add up, over the city's music.
+    display.drag(word, 5ms);
+    QThread::msleep(2000);
+    const std::vector<float> sound = heard.interleaved(from);
+    EXPECT_GT(peakOf(sound), 0.5f) << "the word is heard";
+    // What the sink holds in 16 bits, 32767 of 32768 at most, would be a clipped sample.
+    constexpr float fullScale = 32767.0f / 32768;
+    EXPECT_EQ(std::ranges::count_if(sound, [](float sample) { return std::abs(sample) >= fullScale; }), 0)
+        << "peak " << peakOf(sound);
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.exitCode(), 0);
 }
 } // namespace

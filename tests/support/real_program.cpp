@@ -27,7 +27,7 @@ VirtualDisplay::~VirtualDisplay()
     m_server.waitForFinished();
 }
 
-void VirtualDisplay::drag(const QList<QPoint>& points) const
+void VirtualDisplay::drag(const QList<QPoint>& points, Seconds rest) const
 {
     QStringList commands;
     for (const QPoint point : points) {
@@ -36,8 +36,7 @@ void VirtualDisplay::drag(const QList<QPoint>& points) const
         if (isFirst)
             commands << "mousedown"
                      << "1";
-        commands << "sleep"
-                 << "0.04";
+        commands << "sleep" << QString::number(rest.count());
     }
     QProcess xdotool;
     xdotool.setProcessEnvironment(m_environment);

@@ -14,7 +14,8 @@ public:
     ~VirtualDisplay();
 
     QProcessEnvironment environment() const { return m_environment; }
-    void drag(const QList<QPoint>& points) const;
+    /// Holds the button down from the first point to the last, resting so long at each.
+    void drag(const QList<QPoint>& points, Seconds rest = 0.04s) const;
     void tap(QPoint point) const { drag({point}); }
 
 private:

@@ -111,18 +111,24 @@ Seconds Recording::length() const
     return Seconds(double(QFileInfo(m_file).size() / bytesPerFrame) / SoundServer::sampleRate);
 }
 
-std::vector<float> Recording::samples(Seconds from) const
+std::vector<float> Recording::interleaved(Seconds from) const
 {
     QFile file(m_file);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
     const size_t frames = size_t(bytes.size()) / (channels * sizeof(float));
-    const auto* interleaved = reinterpret_cast<const float*>(bytes.constData());
+    const auto* samples = reinterpret_cast<const float*>(bytes.constData());
     const size_t first = std::min(frames, size_t(from.count() * SoundServer::sampleRate));
-    std::vector<float> mono(frames - first);
-    for (size_t frame = first; frame < frames; ++frame)
-        mono[frame - first] = (interleaved[2 * frame] + interleaved[2 * frame + 1]) / 2;
+    return {samples + first * channels, samples + frames * channels};
+}
+
+std::vector<float> Recording::samples(Seconds from) const
+{
+    const std::vector<float> both = interleaved(from);
+    std::vector<float> mono(both.size() / channels);
+    for (size_t frame = 0; frame < mono.size(); ++frame)
+        mono[frame] = (both[2 * frame] + both[2 * frame + 1]) / 2;
     return mono;
 }
 

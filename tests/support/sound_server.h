@@ -40,6 +40,8 @@ public:
     Seconds length() const;
     /// From that time on.
     std::vector<float> samples(Seconds from = Seconds(0)) const;
+    /// The same, with the two channels frame by frame as they were played.
+    std::vector<float> interleaved(Seconds from = Seconds(0)) const;
 
 private:
     QTemporaryDir m_folder;

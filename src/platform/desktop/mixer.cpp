@@ -29,7 +29,7 @@ Mixer::Mixer(QObject* parent) : QObject(parent)
 
 void Mixer::add(const std::shared_ptr<Voice>& voice)
 {
-    m_voices.push_back(voice);
+    m_mix.add(voice);
     if (m_stream && !m_feeding.isActive())
         m_feeding.start();
     feed();
@@ -38,22 +38,18 @@ void Mixer::add(const std::shared_ptr<Voice>& voice)
 void Mixer::feed()
 {
     const bool hasDevice = m_stream && m_sink->state() != QAudio::StoppedState;
-    const int frames = hasDevice ? m_sink->format().framesForBytes(int(m_sink->bytesFree())) : 0;
-    if (hasDevice && frames <= 0)
+    if (!hasDevice) {
+        m_mix.end();
+        m_feeding.stop();
+        return;
+    }
+    const int frames = m_sink->format().framesForBytes(int(m_sink->bytesFree()));
+    if (frames <= 0)
         return;
 
     std::vector<float> samples(size_t(frames) * Voice::outputChannels);
-    std::erase_if(m_voices, [&](const std::shared_ptr<Voice>& voice) {
-        const bool goesOn = hasDevice && voice->mixInto(samples);
-        if (!goesOn)
-            voice->isOver = true;
-        return !goesOn;
-    });
-    for (float& sample : samples)
-        sample = std::clamp(sample, -1.0f, 1.0f);
-    if (hasDevice)
-        m_stream->write(reinterpret_cast<const char*>(samples.data()),
-                        qint64(samples.size() * sizeof(float)));
-    if (m_voices.empty())
+    m_mix.fill(samples);
+    m_stream->write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * sizeof(float)));
+    if (m_mix.isOver())
         m_feeding.stop();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/voice.h"
+#include "platform/desktop/voice_mix.h"
 
 #include <QAudioSink>
 #include <QTimer>
@@ -22,5 +22,5 @@ private:
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_stream = nullptr;
     QTimer m_feeding;
-    std::vector<std::shared_ptr<Voice>> m_voices;
+    VoiceMix m_mix;
 };
