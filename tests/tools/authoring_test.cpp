@@ -57,6 +57,30 @@ TEST_F(Authoring, ALineThatCannotBeLaidOutIsNamedAndLeavesItsRecordAlone)
     EXPECT_THAT(wordsOf(written[2]), ElementsAre("SOPA", "SAP"));
 }
 
+TEST_F(Authoring, ControlsKeepTheirPlaceWhateverAMessageSays)
+{
+    tools.open();
+    const auto places = [&] {
+        tools.step();
+        QList<QPoint> centres;
+        for (const char* control : {"solve", "printWordBoard", "rewriteCity", "newList", "writeLevelFiles"})
+            centres.append(tools.centreOf(&tools.item(control)));
+        return centres;
+    };
+    const QList<QPoint> before = places();
+    for (const QString lines : {"ab,cd", "ab,cd\nef,gh\nij,kl\nmn,op"}) {
+        layOut(lines);
+        EXPECT_EQ(tools.text("messageText").count('\n'), lines.count('\n'));
+        EXPECT_FALSE(tools.item("messageText").property("truncated").toBool());
+        EXPECT_EQ(places(), before) << lines.count('\n') + 1 << " lines";
+    }
+    tools.screenshot("tools-four-line-message");
+
+    tools.tap("writeLevelFiles");
+    EXPECT_EQ(tools.text("writeOutcome"), "54 of 54 written to Levels/GameData");
+    EXPECT_EQ(places(), before);
+}
+
 TEST_F(Authoring, LayingOutAgainKeepsTheWheelAndJoinsTheBonusWordToTheRest)
 {
     tools.levels = {FixtureLevels::withBonusWord()};
