@@ -64,7 +64,7 @@ TEST_F(Authoring, ALineThatCannotBeLaidOutIsNamedAndLeavesItsRecordAlone)
     EXPECT_THAT(wordsOf(written[2]), ElementsAre("SOPA", "SAP"));
 }
 
-TEST_F(Authoring, LayingOutAgainSaysHowItEnded)
+TEST_F(Authoring, LayingOutAgainSaysHowItEndedAndOnWhichBoard)
 {
     tools.levels[1].PuzzleWords = {{0, 0, "ELMA", true}, {2, 0, "SU", true}};
     tools.open();
@@ -81,6 +81,7 @@ TEST_F(Authoring, LayingOutAgainSaysHowItEnded)
     tools.tap("clearLog");
     layOutAgain();
     EXPECT_EQ(tools.text("messageText"), "the puzzle cannot be laid out: ELMA, SU");
+    EXPECT_THAT(tools.log.lines(), Contains(" Start TRYING TO SOLVE 3 4"));
     tools.screenshot("tools-words-that-cannot-cross");
 
     tools.tap("listChoice");
