@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QDebug>
+#include <QPoint>
 
 #include <ostream>
 
@@ -30,6 +31,11 @@ inline void PrintTo(const QDateTime& value, std::ostream* stream)
 }
 
 inline void PrintTo(const QColor& value, std::ostream* stream)
+{
+    printAsQtDoes(value, stream);
+}
+
+inline void PrintTo(const QPoint& value, std::ostream* stream)
 {
     printAsQtDoes(value, stream);
 }

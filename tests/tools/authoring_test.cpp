@@ -13,6 +13,13 @@ protected:
         tools.runJob("solve");
     }
 
+    void layOutAgain()
+    {
+        tools.tap("solveAgain");
+        tools.advanceUntil([&] { return tools.item("solveAgain").isEnabled(); }, 60s);
+        tools.step();
+    }
+
     const QStringList plainGrid = {"KALEM", "A..L.", "L..M.", "E..A."};
 };
 
@@ -55,6 +62,61 @@ TEST_F(Authoring, ALineThatCannotBeLaidOutIsNamedAndLeavesItsRecordAlone)
     const QList<Puzzle> written = tools.writtenLevels();
     EXPECT_EQ(written.first(2), tools.levels.first(2));
     EXPECT_THAT(wordsOf(written[2]), ElementsAre("SOPA", "SAP"));
+}
+
+TEST_F(Authoring, LayingOutAgainSaysHowItEndedAndOnWhichBoard)
+{
+    tools.levels[1].PuzzleWords = {{0, 0, "ELMA", true}, {2, 0, "SU", true}};
+    tools.open();
+    layOutAgain();
+    EXPECT_EQ(tools.text("messageText"), "==== all done ========");
+    tools.tap("solveAgain");
+    tools.advance(1s);
+    EXPECT_FALSE(tools.item("solveAgain").isEnabled());
+    EXPECT_EQ(tools.text("messageText"), "") << "while it lays the words out again";
+    tools.advanceUntil([&] { return tools.item("solveAgain").isEnabled(); }, 60s);
+
+    tools.tap("record1");
+    tools.settle();
+    tools.tap("clearLog");
+    layOutAgain();
+    EXPECT_EQ(tools.text("messageText"), "the puzzle cannot be laid out: ELMA, SU");
+    EXPECT_THAT(tools.log.lines(), Contains(" Start TRYING TO SOLVE 3 4"));
+    tools.screenshot("tools-words-that-cannot-cross");
+
+    tools.tap("listChoice");
+    tools.pressKey(Qt::Key_Down);
+    tools.pressKey(Qt::Key_Return);
+    EXPECT_EQ(tools.item("listChoice").property("currentIndex"), 1);
+    EXPECT_EQ(tools.text("messageText"), "");
+    tools.runJob("newList");
+    layOutAgain();
+    EXPECT_EQ(tools.text("messageText"), "there are no words to lay out");
+    tools.screenshot("tools-no-words-to-lay-out");
+}
+
+TEST_F(Authoring, ControlsKeepTheirPlaceWhateverAMessageSays)
+{
+    tools.open();
+    const auto places = [&] {
+        tools.step();
+        QList<QPoint> centres;
+        for (const char* control : {"solve", "printWordBoard", "rewriteCity", "newList", "writeLevelFiles"})
+            centres.append(tools.centreOf(&tools.item(control)));
+        return centres;
+    };
+    const QList<QPoint> before = places();
+    for (const QString lines : {"ab,cd", "ab,cd\nef,gh\nij,kl\nmn,op"}) {
+        layOut(lines);
+        EXPECT_EQ(tools.text("messageText").count('\n'), lines.count('\n'));
+        EXPECT_FALSE(tools.item("messageText").property("truncated").toBool());
+        EXPECT_EQ(places(), before) << lines.count('\n') + 1 << " lines";
+    }
+    tools.screenshot("tools-four-line-message");
+
+    tools.tap("writeLevelFiles");
+    EXPECT_EQ(tools.text("writeOutcome"), "54 of 54 written to Levels/GameData");
+    EXPECT_EQ(places(), before);
 }
 
 TEST_F(Authoring, LayingOutAgainKeepsTheWheelAndJoinsTheBonusWordToTheRest)

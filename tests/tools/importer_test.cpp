@@ -105,6 +105,34 @@ TEST_F(Importer, AnImportFromATextFileEndsOnlyWhenAllOfItWasRead)
     EXPECT_EQ(kept[8].puzzleUpperDisplay, "İZMİR");
 }
 
+TEST_F(Importer, AFileNameThatLeadsOutOfTheDataFolderIsRefusedOnScreen)
+{
+    tools.writeFile("../x.txt", "1\n" + listOf(1));
+    tools.open("importerTab");
+    const QString refusal = R"("../x.txt" is not the name of an authoring file in the data folder)";
+    const struct {
+        QString input;
+        QString button;
+        QString label;
+    } cases[] = {
+        {"fileNameInputField", "checkFile", "infoText"},
+        {"fileNameInputField", "importGrids", "infoText"},
+        {"NewFileInputField", "newImport", "NewInfoText"},
+        {"NewFileInputField", "importDaily", "NewInfoText"},
+        {"DictionaryFileName", "fileGaps", "infoText"},
+    };
+    for (const auto& [input, button, label] : cases) {
+        SCOPED_TRACE(button.toStdString());
+        tools.type(input, "../x.txt");
+        tools.log.clear();
+        tools.tap(button);
+        EXPECT_EQ(tools.text(label), refusal);
+        EXPECT_EQ(tools.log.lines().filter(refusal).size(), 1);
+    }
+    tools.screenshot("tools-refused-file-name");
+    EXPECT_EQ(tools.readFile("OlmayanDuveruler.txt"), "(missing)");
+}
+
 TEST_F(Importer, DailyPuzzlesBorrowTheNamesOfRandomRegularLevels)
 {
     tools.open("importerTab");

@@ -22,6 +22,12 @@ QString refusal(const QString& what, const QStringList& words)
 }
 } // namespace
 
+void LevelCreator::start()
+{
+    // What the last layout said was about the list that it worked on.
+    connect(lists, &AuthoringLists::chosen, this, [this] { setText(messageText, {}); });
+}
+
 void LevelCreator::SolvePuzzle()
 {
     const QString text = textOf(inputField);
@@ -68,9 +74,11 @@ Routine LevelCreator::PlaceAllWordsToBoard(QStringList wordslist, QList<Record> 
 
 Routine LevelCreator::SolvePuzzleAgain(Record puzzle)
 {
+    setText(messageText, {});
     co_await nextFrame();
     if (!puzzle || puzzle->PuzzleWords.isEmpty()) {
         Log::info(noRecord);
+        setText(messageText, "there are no words to lay out");
         co_return;
     }
 

@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE void PrintWordBoard() const;
 
 private:
+    void start() override;
+
     Routine PlaceAllWordsToBoard(QStringList wordslist, QList<Record> puzzles);
     void take(const LayoutSearch& search, Puzzle& puzzle);
 

@@ -29,6 +29,13 @@ bool isFilled(const QQuickItem* input, QQuickItem* label)
     return !textOf(input).isEmpty();
 }
 
+/// Says in the label why a name is refused.
+bool isFileName(const QString& name, QQuickItem* label)
+{
+    const QString refusal = DataFiles::refusalOf(name);
+    return refusal.isEmpty() || stop(label, refusal);
+}
+
 bool isInteger(const QString& text)
 {
     bool isNumber = false;
@@ -147,7 +154,7 @@ void LevelImporter::FindWordsNotIncludeDict()
 {
     Log::info("started...");
     setText(infoText, {});
-    if (!isFilled(DictionaryFileName, infoText) || !DataFiles::pathOf(textOf(DictionaryFileName)))
+    if (!isFilled(DictionaryFileName, infoText) || !isFileName(textOf(DictionaryFileName), infoText))
         return;
     const QString text = DataFiles::read(textOf(DictionaryFileName), "file yok...").value_or(QString());
     const QStringList words = withoutRepeats(piecesOf(text));
@@ -170,6 +177,8 @@ void LevelImporter::checkFile()
 
 bool LevelImporter::LoadFromDisc(const QString& fileName)
 {
+    if (!isFileName(fileName, infoText))
+        return false;
     const std::optional<QString> text = DataFiles::read(fileName);
     return text ? readList(*text, fileName, infoText) : stop(infoText, fileName + " is not exist");
 }
@@ -191,6 +200,8 @@ std::optional<QStringList> LevelImporter::readImportFile(int lineCount)
         return std::nullopt;
 
     const QString fileName = textOf(NewFileInputField);
+    if (!isFileName(fileName, NewInfoText))
+        return std::nullopt;
     const std::optional<QString> text = DataFiles::read(fileName);
     QStringList lines = text.value_or(QString()).split('\n');
     if (lines.last().isEmpty())

@@ -41,12 +41,14 @@ bool fitALevel(const QStringList& words)
 
 LayoutSearch::LayoutSearch(QStringList wordsToPlace, Manner manner, QRandomGenerator& random)
     : words(longestFirst(std::move(wordsToPlace))), manner(manner), random(random),
-      isPossible(fitALevel(words) && eachSharesALetterWithAnEarlierOne(words))
+      isPossible(fitALevel(words))
 {
     if (!isPossible)
         return;
+    // Words that cannot cross still get their board, so that the search that gives up tells its real size.
     wordBoard.initBoardBounds(words);
     wordBoard.InitializeWordBoard();
+    isPossible = eachSharesALetterWithAnEarlierOne(words);
 }
 
 LayoutSearch::Step LayoutSearch::step()

@@ -4,15 +4,23 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 
-std::optional<QString> DataFiles::pathOf(const QString& name)
+QString DataFiles::refusalOf(const QString& name)
 {
     // To Qt a name that begins with a colon is absolute.
     const bool isPlainName =
         !name.isEmpty() && QDir::isRelativePath(name) && !name.startsWith('.') && !name.contains('/');
     const bool isTheGames = name.startsWith("preferences.json") || name == "game.lock";
     if (isPlainName && !isTheGames)
+        return {};
+    return QString("\"%1\" is not the name of an authoring file in the data folder").arg(name);
+}
+
+std::optional<QString> DataFiles::pathOf(const QString& name)
+{
+    const QString refusal = refusalOf(name);
+    if (refusal.isEmpty())
         return platform().dataFolder.filePath(name);
-    Log::error(QString("\"%1\" is not the name of an authoring file in the data folder").arg(name));
+    Log::error(refusal);
     return std::nullopt;
 }
 

@@ -6,7 +6,9 @@
 
 /// The tools' text files, which lie in the data folder itself. Every failure is logged.
 namespace DataFiles {
-/// Nothing for a name that would lead out of the folder, or to a file of the player's.
+/// Why a name that leads out of the folder, or to a file of the player's, is refused; empty for a good one.
+QString refusalOf(const QString& name);
+/// Nothing for a name that is refused.
 std::optional<QString> pathOf(const QString& name);
 
 /// Nothing when the file cannot be read; a missing file logs `missingLine` and its path.
