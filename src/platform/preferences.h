@@ -21,4 +21,7 @@ public:
 
     /// True when every write so far is on the disk. After a failure the next save tries again.
     virtual bool save() = 0;
+    /// Sends every write so far to the disk without waiting for it, for what changes in the middle of
+    /// play. A later save, and the end of the store, wait for it.
+    virtual void saveInBackground() = 0;
 };

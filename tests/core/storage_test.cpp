@@ -68,7 +68,7 @@ TEST_F(Storage, AnUndecodableEntryIsLoggedAndReadsAsItsDefault)
     game.restart();
     EXPECT_EQ(progress().credit(), 200);
     EXPECT_EQ(progress().highestPuzzleIndex(), 5);
-    EXPECT_TRUE(game.log.contains("The saved CreditNew cannot be read"));
+    EXPECT_EQ(game.log.lines().filter("The saved CreditNew cannot be read").size(), 1);
 }
 
 TEST_F(Storage, OldProgressIsMigratedOnceAndLeftInPlace)

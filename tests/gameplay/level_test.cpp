@@ -254,6 +254,31 @@ TEST_F(Level, ARestartResumesItFromTheWelcomeScreenAndFromTheMap)
     EXPECT_EQ(game.text("wordBag"), "1");
 }
 
+TEST_F(Level, AWordAnExtraWordOrAHintLetterOutlivesAGameKilledRightAfter)
+{
+    const std::tuple<const char*, std::function<void()>, int, QString, QString> turns[] = {
+        {"a word", [&] { game.swipe("KALE"); }, 4, "", "x2"},
+        {"an extra word", [&] { game.swipe("MAL"); }, 0, "1", "x2"},
+        {"a hint", [&] { game.tap("pickUpHint"), game.tap(game.firstHiddenCell()); }, 1, "", "x1"},
+    };
+    for (const auto& [turn, play, letters, bag, freePickUps] : turns) {
+        SCOPED_TRACE(turn);
+        game.playAt({.level = 12});
+        play();
+        game.step();
+        game.kill();
+
+        game.start();
+        game.settle();
+        game.tap("play");
+        game.advance(1s);
+        EXPECT_EQ(game.shownLetters(), letters);
+        EXPECT_EQ(game.text("wordBag"), bag);
+        EXPECT_EQ(game.text("pickUpHint"), freePickUps);
+        game.quit();
+    }
+}
+
 TEST_F(Level, ADamagedRecordIsDroppedAndTheFrontierOpensFresh)
 {
     const QVariantMap sound = {{"PuzzleIndexToSave", 2},

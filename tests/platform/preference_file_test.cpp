@@ -63,21 +63,50 @@ TEST_F(PreferenceStore, SetsADamagedFileAsideAndUsesTheLastGoodCopy)
 
 TEST_F(PreferenceStore, AFullDiskLeavesTheOldFileWholeAndTheNextSaveTriesAgain)
 {
-    PreferenceFile store(folder.path());
-    store.setInt("coins", 8);
+    const std::pair<const char*, std::function<bool(PreferenceFile&)>> ways[] = {
+        {"at once", [](PreferenceFile& store) { return store.save(); }},
+        {"in the background", [](PreferenceFile& store) { return store.saveInBackground(), store.save(); }},
+    };
+    for (const auto& [way, save] : ways) {
+        SCOPED_TRACE(way);
+        PreferenceFile store(folder.path());
+        store.setInt("coins", 8);
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool saved = store.save();
-    setrlimit(RLIMIT_FSIZE, &usual);
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{10, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool saved = save(store);
+        setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(log.contains("Cannot save"));
-    EXPECT_EQ(Files::readJsonObject(path).value().value("coins").toInt(), 7);
-    EXPECT_TRUE(store.save());
-    EXPECT_EQ(coinsAfterReopening(), 8);
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(log.contains("Cannot save"));
+        EXPECT_EQ(Files::readJsonObject(path).value().value("coins").toInt(), 7);
+        EXPECT_TRUE(store.save());
+        EXPECT_EQ(coinsAfterReopening(), 8);
+
+        store.setInt("coins", 7);
+        EXPECT_TRUE(store.save());
+        log.clear();
+    }
+}
+
+TEST_F(PreferenceStore, ABackgroundSaveIsOnTheDiskByTheNextSaveOrTheStoresEnd)
+{
+    {
+        PreferenceFile store(folder.path());
+        for (int coins = 1; coins <= 50; ++coins) {
+            store.setInt("coins", coins);
+            store.saveInBackground();
+        }
+        EXPECT_TRUE(store.save());
+        EXPECT_EQ(coinsAfterReopening(), 50);
+
+        store.setInt("coins", 51);
+        store.saveInBackground();
+    }
+    EXPECT_EQ(coinsAfterReopening(), 51);
+    EXPECT_EQ(Files::readJsonObject(path + ".good").value().value("coins").toInt(), 51);
 }
 } // namespace

@@ -151,6 +151,22 @@ TEST_F(DailyPuzzle, AResumedPuzzleKeepsItsFirstLetterItsStampsAndItsStars)
     EXPECT_EQ(litStars(), 0);
 }
 
+TEST_F(DailyPuzzle, AWordOutlivesAGameKilledRightAfter)
+{
+    game.startAt({.level = 12});
+    openPuzzle();
+    game.swipe(missingWord(game, false));
+    game.advance(1s);
+    const int letters = game.shownLetters();
+    game.kill();
+
+    game.start();
+    game.settle();
+    openPuzzle();
+    EXPECT_GT(letters, 1);
+    EXPECT_EQ(game.shownLetters(), letters);
+}
+
 TEST_F(DailyPuzzle, AHintThatUncoversTheStampMovesItOnWithoutCountingIt)
 {
     game.startAt({.level = 40});

@@ -33,8 +33,10 @@ void GameDataController::start()
     InitHighestPuzzleIndex();
     InitCurrentPuzzleIndex();
     InitScore();
-    mendNegativeNumbers(*this);
     InitCredit();
+    // Before the balance is shown.
+    mendNegativeNumbers(*this);
+    coreLinks().showCredit();
     platform().notifications->registerChannel({
         .id = NOTIFICATION_CHANNEL_ID,
         .name = "Default Channel",
@@ -65,7 +67,6 @@ void GameDataController::onQuit()
 void GameDataController::InitCredit()
 {
     _credit.load(tunables().initial_coin);
-    coreLinks().showCredit();
 }
 
 SafeInt GameDataController::credit()

@@ -40,6 +40,8 @@ void ResumeState::SetPuzzleState()
         Log::info(QString("set puzzle index to save %1 %2:").arg(PuzzleIndexToSave).arg(daily.stampCount));
     }
     record.write(type);
+    // A crash must not take the level's progress with it, and a frame must not wait for the disk.
+    preferences().saveInBackground();
 }
 
 void ResumeState::GetPuzzleState()

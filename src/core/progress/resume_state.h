@@ -5,7 +5,7 @@
 /// Saves and restores the level on the board, by its type. A part of `GameDataController`.
 class ResumeState {
 public:
-    /// Writes the record of the level on the board. The store is not saved.
+    /// Writes the record of the level on the board, and saves the store in the background.
     void SetPuzzleState();
     /// Restores the record into the lists below and makes its puzzle the current one. A damaged record is
     /// dropped. Either way, `PuzzleIndexToSave` then says whether there is one.

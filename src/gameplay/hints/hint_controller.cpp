@@ -110,10 +110,13 @@ void HintController::payForRevealedUse()
     m_use = Use::Paid;
     if (takeGift())
         return;
-    if (m_freeCount > 0)
+    if (m_freeCount > 0) {
         setFreeCount(m_freeCount - 1);
-    else
+        // The letter is on its way to the disk already, and the use that paid for it goes with it.
+        preferences().saveInBackground();
+    } else {
         progress().addCredit(-(tunables().*m_terms.cost));
+    }
 }
 
 Routine HintController::charge()

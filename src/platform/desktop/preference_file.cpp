@@ -88,15 +88,26 @@ QString PreferenceFile::getString(const QString& key, const QString& fallback) c
 
 bool PreferenceFile::save()
 {
-    if (m_values == m_onDisk)
-        return true;
-    const QByteArray bytes = toJson(m_values);
+    saveInBackground();
+    return m_saveThread.finish();
+}
+
+void PreferenceFile::saveInBackground()
+{
+    // Each write holds the whole store, so the next one makes good any that failed.
+    if (m_values == m_onDisk && !m_saveThread.hasFailed())
+        return;
+    m_saveThread.hand(toJson(m_values));
+    m_onDisk = m_values;
+}
+
+bool PreferenceFile::write(const QByteArray& bytes) const
+{
     QString problem;
     if (!Files::write(m_path, bytes, &problem)) {
         Log::error(QString("Cannot save %1: %2").arg(m_path, problem));
         return false;
     }
-    m_onDisk = m_values;
     if (!Files::write(m_copyPath, bytes, &problem))
         Log::warning(QString("Cannot save %1: %2").arg(m_copyPath, problem));
     syncFolderOf(m_path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/save_thread.h"
 #include "platform/preferences.h"
 
 #include <QDir>
@@ -26,12 +27,16 @@ public:
     void deleteKey(const QString& key) override { m_values.remove(key); }
 
     bool save() override;
+    void saveInBackground() override;
 
 private:
     void recover(const QString& problem);
+    bool write(const QByteArray& bytes) const;
 
     QString m_path;
     QString m_copyPath;
     Values m_values;
+    /// As it was last handed to the thread.
     Values m_onDisk;
+    SaveThread m_saveThread{[this](const QByteArray& bytes) { return write(bytes); }};
 };
