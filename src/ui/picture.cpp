@@ -30,6 +30,15 @@ QHash<QString, Seconds>& largeSeen()
     return moments;
 }
 
+/// Reading ahead is never in a hurry, so it takes one worker. Each worker that draws keeps memory of its own
+/// for good, and all the pictures of a scene at once would take many.
+QThreadPool& aheadReader()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
+
 QString keyOf(const PictureRequest& request)
 {
     return QString("%1 %2 %3 %4 %5")
@@ -136,7 +145,7 @@ Routine Picture::readAhead()
         if (const QImage* known = wanted.file.isEmpty() ? nullptr : knownPicture(wanted)) {
             image = *known;
         } else if (!wanted.file.isEmpty()) {
-            auto reading = inBackground([wanted] { return readPicture(wanted); });
+            auto reading = inBackground([wanted] { return readPicture(wanted); }, aheadReader());
             image = co_await std::move(reading);
             keepPicture(wanted, image);
         }
