@@ -106,6 +106,7 @@ void LevelMap::dropCards()
     m_cards.clear();
     m_unshownCards.clear();
     m_aheadLevelCount = -1;
+    m_ahead = {};
     destroyChildren(MainLevelContent);
 }
 
@@ -138,8 +139,14 @@ void LevelMap::makeCardAhead()
         dropCards();
         m_aheadLevelCount = progress().puzzleCount();
     }
-    const std::optional<double> offset = openingOffset(coreLinks().levelOnBoard());
-    const QRectF view = viewAt(offset.value_or(scrollRect->property("contentY").toDouble()));
+    const Puzzle* level = coreLinks().levelOnBoard();
+    // Most frames find the cards made, and nothing changed that would move the list.
+    AheadOf ahead{level ? level->puzzleUpperLevel : QString(), progress().highestPuzzleIndex().Value(),
+                  m_wasScrolled, scrollRect->property("contentY").toDouble(), scrollRect->height()};
+    if (ahead == m_ahead)
+        return;
+    const std::optional<double> offset = openingOffset(level);
+    const QRectF view = viewAt(offset.value_or(ahead.contentY));
     for (int city = 0; city < MainMenuPanelLength; ++city) {
         if (!isInView(city, view)) {
             m_unshownCards.remove(city);
@@ -153,6 +160,7 @@ void LevelMap::makeCardAhead()
             return;
         }
     }
+    m_ahead = std::move(ahead);
 }
 
 void LevelMap::glideTo(const QString& section)

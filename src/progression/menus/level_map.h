@@ -74,6 +74,17 @@ private:
     /// The cards made ahead that have not been shown yet, and the number of levels that they were made from.
     QSet<int> m_unshownCards;
     int m_aheadLevelCount = -1;
+    /// What the cards made ahead were all made for.
+    struct AheadOf {
+        QString city;
+        int highest = -1;
+        bool wasScrolled = false;
+        double contentY = 0;
+        double height = 0;
+
+        bool operator==(const AheadOf&) const = default;
+    };
+    AheadOf m_ahead;
     /// The city whose section the level end has just reached, or -1. It has a card even out of view.
     int m_arrivalCity = -1;
     bool m_wasScrolled = false;
