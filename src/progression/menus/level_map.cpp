@@ -127,9 +127,22 @@ void LevelMap::refreshCards()
     }
 }
 
+void LevelMap::start()
+{
+    CalculateScrollLength();
+    run(beginMakingAhead());
+}
+
+Routine LevelMap::beginMakingAhead()
+{
+    // Not in the first second, in which the first level is made.
+    co_await wait(1s);
+    m_makesCardsAhead = true;
+}
+
 void LevelMap::update()
 {
-    if (!MainMenuPanel->isVisible())
+    if (m_makesCardsAhead && !MainMenuPanel->isVisible())
         makeCardAhead();
 }
 

@@ -48,7 +48,7 @@ public:
     bool isBehindAdvert = false;
 
 protected:
-    void start() override { CalculateScrollLength(); }
+    void start() override;
     void update() override;
 
 private:
@@ -62,6 +62,7 @@ private:
     void dropCards();
     /// While the list is hidden: makes one of the cards that it will open with.
     void makeCardAhead();
+    Routine beginMakingAhead();
     void ChangeSubLevelBackground(const QString& section) { GridLayoutBG->setSection(section); }
     void showFace(Node* face);
     /// The first city lies at the top of the view, the last at its bottom, and the others between.
@@ -74,6 +75,7 @@ private:
     /// The cards made ahead that have not been shown yet, and the number of levels that they were made from.
     QSet<int> m_unshownCards;
     int m_aheadLevelCount = -1;
+    bool m_makesCardsAhead = false;
     /// What the cards made ahead were all made for.
     struct AheadOf {
         QString city;

@@ -57,6 +57,8 @@ void PassportController::bindPage()
 
 Routine PassportController::bindPagesAhead()
 {
+    // Not in the first second, in which the first level is made.
+    co_await wait(1s);
     while (m_boundCities < cities.size()) {
         co_await nextFrame();
         bindPage();
