@@ -19,13 +19,13 @@ public:
     static void giveUpOnPending();
 };
 
-/// Runs the job on a worker thread. It may outlive its caller, so it captures by value.
+/// Runs the job on a worker thread of the pool. It may outlive its caller, so it captures by value.
 template <class Job>
-auto inBackground(Job job)
+auto inBackground(Job job, QThreadPool& pool = *QThreadPool::globalInstance())
 {
     auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
     auto result = task->get_future();
-    QThreadPool::globalInstance()->start([task, work = std::make_shared<BackgroundWork>()] { (*task)(); });
+    pool.start([task, work = std::make_shared<BackgroundWork>()] { (*task)(); });
     return result;
 }
 

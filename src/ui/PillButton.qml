@@ -31,6 +31,7 @@ ButtonNode {
             width: button.icon ? height : 0
             height: face.height * 0.58
             name: button.icon
+            readsAhead: true
         }
         Caption {
             id: caption

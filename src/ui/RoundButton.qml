@@ -28,6 +28,7 @@ ButtonNode {
             height: width
             name: button.icon
             color: button.color
+            readsAhead: true
         }
     }
 }

@@ -11,20 +11,51 @@
 #include <span>
 
 namespace {
+constexpr qsizetype largeBytes = 64 << 10;
+
 /// Icons and pieces are shown many times over, at a few sizes. A larger picture, such as a page of the
 /// passport or a city's stamp, is kept only while it is on the screen and for a moment after: it comes back
 /// as often while its panel is open, and not again for a long time after.
-QImage readSmallPicture(const PictureRequest& request)
+QCache<QString, QImage>& cache()
 {
     constexpr int cacheBytes = 4 << 20;
-    constexpr qsizetype largeBytes = 64 << 10;
+    static QCache<QString, QImage> pictures(cacheBytes);
+    return pictures;
+}
+
+/// When each larger picture was last on the screen.
+QHash<QString, Seconds>& largeSeen()
+{
+    static QHash<QString, Seconds> moments;
+    return moments;
+}
+
+/// Reading ahead is never in a hurry, so it takes one worker. Each worker that draws keeps memory of its own
+/// for good, and all the pictures of a scene at once would take many.
+QThreadPool& aheadReader()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
+
+QString keyOf(const PictureRequest& request)
+{
+    return QString("%1 %2 %3 %4 %5")
+        .arg(request.pixels.width())
+        .arg(request.pixels.height())
+        .arg(request.covers)
+        .arg(request.focus)
+        .arg(request.file);
+}
+
+/// Null when the picture is not at hand.
+const QImage* knownPicture(const PictureRequest& request)
+{
     constexpr Seconds largeKeptUnseen = 10s;
-    static QCache<QString, QImage> cache(cacheBytes);
-    /// When each larger picture was last on the screen.
-    static QHash<QString, Seconds> largeSeen;
     const Seconds now = frameLoop().unscaledTime();
-    for (auto seen = largeSeen.begin(); seen != largeSeen.end();) {
-        const QImage* kept = cache.object(seen.key());
+    for (auto seen = largeSeen().begin(); seen != largeSeen().end();) {
+        const QImage* kept = cache().object(seen.key());
         // The nodes that show an image share it with the cache.
         if (kept && !kept->isDetached())
             seen.value() = now;
@@ -34,22 +65,26 @@ QImage readSmallPicture(const PictureRequest& request)
             ++seen;
             continue;
         }
-        cache.remove(seen.key());
-        seen = largeSeen.erase(seen);
+        cache().remove(seen.key());
+        seen = largeSeen().erase(seen);
     }
+    return cache().object(keyOf(request));
+}
 
-    const QString key = QString("%1 %2 %3 %4 %5")
-                            .arg(request.pixels.width())
-                            .arg(request.pixels.height())
-                            .arg(request.covers)
-                            .arg(request.focus)
-                            .arg(request.file);
-    if (const QImage* known = cache.object(key))
+void keepPicture(const PictureRequest& request, const QImage& image)
+{
+    const QString key = keyOf(request);
+    if (image.sizeInBytes() > largeBytes)
+        largeSeen().insert(key, frameLoop().unscaledTime());
+    cache().insert(key, new QImage(image), image.sizeInBytes());
+}
+
+QImage readSmallPicture(const PictureRequest& request)
+{
+    if (const QImage* known = knownPicture(request))
         return *known;
     QImage image = readPicture(request);
-    if (image.sizeInBytes() > largeBytes)
-        largeSeen.insert(key, now);
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    keepPicture(request, image);
     return image;
 }
 
@@ -71,13 +106,16 @@ Picture::Picture(QQuickItem* parent) : PaintedNode(parent)
         if (file().isEmpty() && !name().isEmpty())
             qWarning("There is no picture \"%s\"", qPrintable(name()));
     });
-    for (const auto changed : {&Picture::fileChanged, &Picture::coversChanged, &Picture::focusHeightChanged,
-                               &Picture::radiusChanged, &Picture::asynchronousChanged})
+    for (const auto changed :
+         {&Picture::fileChanged, &Picture::coversChanged, &Picture::focusHeightChanged,
+          &Picture::radiusChanged, &Picture::asynchronousChanged, &Picture::readsAheadChanged})
         connect(this, changed, this, &Picture::repaint);
 }
 
 void Picture::repaint()
 {
+    if (!asynchronous() && readsAhead() && !m_reading.isRunning())
+        m_reading = startRoutine(this, readAhead());
     if (!asynchronous())
         update();
     else if (!m_reading.isRunning())
@@ -89,6 +127,31 @@ PictureRequest Picture::request() const
     if (!isVisible() || file().isEmpty() || pixelSize().isEmpty())
         return {};
     return {file(), pixelSize(), covers(), focusHeight()};
+}
+
+PictureRequest Picture::aheadRequest() const
+{
+    if (!window() || file().isEmpty() || pixelSize().isEmpty())
+        return {};
+    return {file(), pixelSize(), covers(), focusHeight()};
+}
+
+Routine Picture::readAhead()
+{
+    co_await nextFrame();
+    while (readsAhead() && aheadRequest() != m_imageRequest) {
+        const PictureRequest wanted = aheadRequest();
+        QImage image;
+        if (const QImage* known = wanted.file.isEmpty() ? nullptr : knownPicture(wanted)) {
+            image = *known;
+        } else if (!wanted.file.isEmpty()) {
+            auto reading = inBackground([wanted] { return readPicture(wanted); }, aheadReader());
+            image = co_await std::move(reading);
+            keepPicture(wanted, image);
+        }
+        m_image = image;
+        m_imageRequest = wanted;
+    }
 }
 
 Routine Picture::readInBackground()
@@ -113,7 +176,11 @@ QImage Picture::render(QSize)
 {
     if (asynchronous())
         return styled(m_image);
-    return file().isEmpty() ? QImage() : styled(readSmallPicture(request()));
+    if (file().isEmpty())
+        return {};
+    const PictureRequest wanted = request();
+    // Until the reading ahead has caught up with a change, the picture is read here and now.
+    return styled(readsAhead() && wanted == m_imageRequest ? m_image : readSmallPicture(wanted));
 }
 
 QImage Picture::styled(QImage image) const

@@ -19,6 +19,9 @@ public:
     VIEW_STATE(double, radius, setRadius, 0)
     /// For large pictures: read on a worker thread, while the picture before stays on the screen.
     VIEW_STATE(bool, asynchronous, setAsynchronous, false)
+    /// For a picture that must be there in the very frame that its hidden panel opens: read on a worker
+    /// thread while it is hidden, and kept.
+    VIEW_STATE(bool, readsAhead, setReadsAhead, false)
 
     explicit Picture(QQuickItem* parent = nullptr);
 
@@ -29,7 +32,10 @@ protected:
 
 private:
     PictureRequest request() const;
+    /// What it will show once it is visible.
+    PictureRequest aheadRequest() const;
     Routine readInBackground();
+    Routine readAhead();
     QImage styled(QImage image) const;
 
     PictureRequest m_imageRequest;

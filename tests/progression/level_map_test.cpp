@@ -122,6 +122,25 @@ TEST_F(LevelMapScreen, BackLeadsFromALevelThroughItsSectionAndTheCitiesToTheWelc
     }
 }
 
+TEST_F(LevelMapScreen, TheListShowsTheLevelsSolvedSinceItsCardsWereMade)
+{
+    game.playAt({.level = 4});
+    const QString city = "levelMap/" + progress().puzzleList.first().puzzleUpperLevel + "/solved";
+    // The cards of the list are made while the level is played.
+    game.advance(1s);
+    game.solveLevel();
+    game.settle();
+    game.tap("finishPanel/next");
+    game.advance(1s);
+    tap("gameplay/map");
+    EXPECT_THAT(game.text(city).toStdString(), testing::StartsWith("5/"));
+
+    game.pressBack();
+    game.advance(1s);
+    tap("welcome/map");
+    EXPECT_THAT(game.text(city).toStdString(), testing::StartsWith("5/"));
+}
+
 TEST_F(LevelMapScreen, TheHalfSolvedPuzzleResumesUntilAnotherIsOpened)
 {
     const auto switchTo = [&](const QString& puzzle) {

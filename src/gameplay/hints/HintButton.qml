@@ -44,7 +44,7 @@ HintButtonNode {
         height: 44
         radius: 22
 
-        Picture { x: 4; y: 4; width: 36; height: 36; name: "coin" }
+        Picture { x: 4; y: 4; width: 36; height: 36; name: "coin"; readsAhead: true }
         Caption { id: cost; x: 46; height: parent.height; text: button.text; font.pixelSize: 30 }
     }
 }

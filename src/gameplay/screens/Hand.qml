@@ -6,5 +6,5 @@ import Duveru.Ui
 Node {
     scale: 0
 
-    Picture { x: -62; y: -14; width: 180; height: 180; name: "hand" }
+    Picture { x: -62; y: -14; width: 180; height: 180; name: "hand"; readsAhead: true }
 }

@@ -40,7 +40,7 @@ Box {
         radius: 30
         color: Qt.alpha(card.accent, 0.22)
 
-        Picture { anchors.centerIn: parent; width: 204; height: 204; name: card.picture }
+        Picture { anchors.centerIn: parent; width: 204; height: 204; name: card.picture; readsAhead: true }
     }
     Item {
         anchors { fill: parent; leftMargin: shelf.width + 42 }

@@ -18,7 +18,7 @@ Box {
 
     // Through `children`, since this file's own would go into the button's place.
     children: [
-        Picture { id: illustration; x: 24; y: 24; width: 152; height: 152 },
+        Picture { id: illustration; x: 24; y: 24; width: 152; height: 152; readsAhead: true },
         Label {
             id: heading
             objectName: "title"

@@ -17,7 +17,7 @@ Box {
     lip: 10
     color: Theme.paper
 
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 200; height: 200; name: "coin_pack_" + card.group }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 200; height: 200; name: "coin_pack_" + card.group; readsAhead: true }
     Label { objectName: "CoinCount"; x: 16; y: 236; width: card.width - 32; height: 72; size: 58 }
     Badge {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }

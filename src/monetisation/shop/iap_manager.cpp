@@ -63,6 +63,7 @@ void IAPManager::OnInitialized(Store& controller)
     Log::info("===================OnInitialized: PASS");
     m_StoreController = &controller;
     GetProductInfo();
+    emit pricesKnown();
 }
 
 void IAPManager::OnInitializeFailed(const QString& reason)

@@ -46,6 +46,8 @@ public:
 
 signals:
     void purchasesRestored();
+    /// The store has told the prices.
+    void pricesKnown();
 
 protected:
     void start() override { run(startServices()); }

@@ -21,6 +21,8 @@ void ShopShelves::start()
 {
     RestoreButton->setVisible(platform().store->canRestoreTransactions());
     hideWhatIsOwned();
+    // Written and laid out while the shop is hidden, the texts cost its opening nothing.
+    connect(IAPManager::instance, &IAPManager::pricesKnown, this, &ShopShelves::SetPrices);
 }
 
 Node* ShopShelves::entryOf(const Offer& offer) const

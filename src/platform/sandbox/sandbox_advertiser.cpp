@@ -51,6 +51,8 @@ void SandboxAdvertiser::initialize(std::function<void()> onInitialized)
 void SandboxAdvertiser::load(AdFormat format, const QString& unit, std::function<void(bool)> onDone)
 {
     note(QString("load %1 %2").arg(nameOf(format), unit));
+    if (format == AdFormat::Banner)
+        m_screen.holdBannerType();
     const Behaviour behaviour = m_sandbox.behaviour(m_service);
     const bool isFilled = behaviour != Behaviour::Fail && !unit.isEmpty();
     if (behaviour != Behaviour::Stall)

@@ -4,6 +4,7 @@
 #include "engine/spawn.h"
 
 #include <QQuickWindow>
+#include <QTextLayout>
 
 SandboxView::SandboxView(QQuickItem* parent) : Node(parent)
 {
@@ -41,4 +42,21 @@ void SandboxScreen::ask(const SandboxSheet& sheet, std::function<void(const QStr
                          destroyItem(view);
                          onChosen(choice);
                      });
+}
+
+void SandboxScreen::holdBannerType()
+{
+    if (!m_bannerType.isEmpty())
+        return;
+    // The sizes of BannerAdvert.qml's lines, all bold.
+    for (const int pixels : {38, 32, 28}) {
+        QFont font("Manrope");
+        font.setPixelSize(pixels);
+        font.setBold(true);
+        QTextLayout line("REKLAM · TEST HİZMETİ · Bu bir deneme reklamıdır", font);
+        line.beginLayout();
+        line.createLine();
+        line.endLayout();
+        m_bannerType.append(font);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 
+#include <QFont>
 #include <QQmlEngine>
 
 /// The root of what a stand-in shows. It shields the game under it from the pointer and the
@@ -47,8 +48,12 @@ public:
     SandboxView* show(const QString& name, const QVariantMap& properties = {});
     /// Shows a sheet until one of its buttons is pressed.
     void ask(const SandboxSheet& sheet, std::function<void(const QString& choice)> onChosen);
+    /// Loads the type of a banner and keeps it, so that the frame in which the first banner shows does not
+    /// wait for the fonts.
+    void holdBannerType();
 
 private:
     QQmlEngine& m_engine;
     QQuickItem& m_stage;
+    QList<QFont> m_bannerType;
 };

@@ -7,18 +7,15 @@
 
 void CityCard::setUp(int city)
 {
-    const int firstIndex = city * puzzlesPerCity;
-    const QList<Puzzle> puzzles = progress().puzzleList.mid(firstIndex, puzzlesPerCity);
-    const int passed = progress().highestPuzzleIndex().Value() - firstIndex;
+    m_firstIndex = city * puzzlesPerCity;
+    const QList<Puzzle> puzzles = progress().puzzleList.mid(m_firstIndex, puzzlesPerCity);
 
     setObjectName(puzzles.first().puzzleUpperLevel);
     setText(puzzles.first().puzzleUpperDisplay);
     setColor(parseLevelColor(puzzles.first().LevelColor));
     setNumber(city + 1);
     setPuzzleCount(int(puzzles.size()));
-    setSolvedCount(std::clamp(passed, 0, puzzleCount()));
-    if (passed < 0)
-        setPoster(puzzles.first().puzzleLevel);
+    showSolved();
 
     QString section;
     for (const Puzzle& puzzle : puzzles) {
@@ -27,6 +24,22 @@ void CityCard::setUp(int city)
         const QVariantMap properties = {{"puzzleLevelName", section},
                                         {"text", puzzle.sectionTitle()},
                                         {"color", parseLevelColor(puzzle.LevelColor)}};
-        spawn<MainMenuButton>(m_sectionButton, m_sections, properties)->appear();
+        spawn<MainMenuButton>(m_sectionButton, m_sections, properties);
+    }
+}
+
+void CityCard::showSolved()
+{
+    const int passed = progress().highestPuzzleIndex().Value() - m_firstIndex;
+    setSolvedCount(std::clamp(passed, 0, puzzleCount()));
+    setPoster(passed < 0 ? progress().puzzleList.at(m_firstIndex).puzzleLevel : QString());
+}
+
+void CityCard::appear()
+{
+    showSolved();
+    for (QQuickItem* item : m_sections->childItems()) {
+        if (auto* section = qobject_cast<MainMenuButton*>(item))
+            section->appear();
     }
 }

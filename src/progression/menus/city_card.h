@@ -22,5 +22,14 @@ public:
 
     using TextNode::TextNode;
 
+    /// Makes the card of the city, still as it stands before `appear`.
     void setUp(int city);
+    /// Shows the player's progress as it is now, and starts the show of each section's.
+    void appear();
+
+private:
+    /// The solved count, or for a city that the player has not reached its poster.
+    void showSolved();
+
+    int m_firstIndex = 0;
 };

@@ -1,5 +1,6 @@
 #include "progression/menus/level_map.h"
 
+#include "core/core_links.h"
 #include "core/progress/game_data_controller.h"
 #include "engine/spawn.h"
 #include "engine/tween.h"
@@ -21,14 +22,21 @@ void LevelMap::CalculateScrollLength()
     MainLevelContent->setHeight(MainMenuPanelLength * m_cardPitch);
 }
 
+std::optional<double> LevelMap::openingOffset(const Puzzle* level) const
+{
+    if (level)
+        return scrollOffsetOf(cityWith(&Puzzle::puzzleUpperLevel, level->puzzleUpperLevel));
+    if (!m_wasScrolled)
+        return scrollOffsetOf(progress().highestPuzzleIndex().Value() / puzzlesPerCity);
+    return std::nullopt;
+}
+
 void LevelMap::showCities(const Puzzle* level)
 {
     showFace(MainLevel);
     headerText->setText("DUVERU TIRVALO");
-    if (level)
-        scrollTo(scrollOffsetOf(cityWith(&Puzzle::puzzleUpperLevel, level->puzzleUpperLevel)));
-    else if (!m_wasScrolled)
-        scrollTo(scrollOffsetOf(progress().highestPuzzleIndex().Value() / puzzlesPerCity));
+    if (const std::optional<double> offset = openingOffset(level))
+        scrollTo(*offset);
 
     m_arrivalCity = cityWith(&Puzzle::puzzleLevel, progress().willOpenSubLevel);
     isMainLevelPanelOpened = true;
@@ -60,8 +68,9 @@ void LevelMap::showFace(Node* face)
 {
     isMainLevelPanelOpened = false;
     tween::cancel(this);
-    m_cards.clear();
-    destroyChildren(MainLevelContent);
+    // Cards made ahead serve the list while the levels are those that they were made from.
+    if (face != MainLevel || MainLevel->isVisible() || m_aheadLevelCount != progress().puzzleCount())
+        dropCards();
     destroyChildren(GridLayout);
 
     MainLevel->setVisible(face == MainLevel);
@@ -69,24 +78,102 @@ void LevelMap::showFace(Node* face)
     MainMenuPanel->setVisible(face != nullptr);
 }
 
+QRectF LevelMap::viewAt(double offset) const
+{
+    // A little ahead, so that a card's pictures are read by the time that it comes into view.
+    constexpr double lead = 120;
+    QRectF view = MainLevelContent->mapRectFromItem(scrollRect, scrollRect->boundingRect());
+    view.translate(0, offset - scrollRect->property("contentY").toDouble());
+    return view.adjusted(0, -lead, 0, lead);
+}
+
+bool LevelMap::isInView(int city, const QRectF& view) const
+{
+    const double top = city * m_cardPitch;
+    return top < view.bottom() && top + m_cardPitch > view.top();
+}
+
+CityCard* LevelMap::makeCard(int city)
+{
+    auto* card = spawn<CityCard>(m_cityCard, MainLevelContent, {{"y", city * m_cardPitch}});
+    card->setUp(city);
+    m_cards[city] = card;
+    return card;
+}
+
+void LevelMap::dropCards()
+{
+    m_cards.clear();
+    m_unshownCards.clear();
+    m_aheadLevelCount = -1;
+    m_ahead = {};
+    destroyChildren(MainLevelContent);
+}
+
 void LevelMap::refreshCards()
 {
     if (!isMainLevelPanelOpened)
         return;
-    // A little ahead, so that a card's pictures are read by the time that it comes into view.
-    constexpr double lead = 120;
-    const QRectF view = MainLevelContent->mapRectFromItem(scrollRect, scrollRect->boundingRect());
-
+    const QRectF view = viewAt(scrollRect->property("contentY").toDouble());
     for (int city = 0; city < MainMenuPanelLength; ++city) {
-        const double top = city * m_cardPitch;
-        const bool isInView = top < view.bottom() + lead && top + m_cardPitch > view.top() - lead;
-        if (!isInView && city != m_arrivalCity) {
+        if (!isInView(city, view) && city != m_arrivalCity) {
+            m_unshownCards.remove(city);
             destroyItem(m_cards.take(city));
+        } else if (m_unshownCards.remove(city)) {
+            m_cards[city]->appear();
         } else if (!m_cards.contains(city)) {
-            m_cards[city] = spawn<CityCard>(m_cityCard, MainLevelContent, {{"y", top}});
-            m_cards[city]->setUp(city);
+            makeCard(city)->appear();
         }
     }
+}
+
+void LevelMap::start()
+{
+    CalculateScrollLength();
+    run(beginMakingAhead());
+}
+
+Routine LevelMap::beginMakingAhead()
+{
+    // Not in the first second, in which the first level is made.
+    co_await wait(1s);
+    m_makesCardsAhead = true;
+}
+
+void LevelMap::update()
+{
+    if (m_makesCardsAhead && !MainMenuPanel->isVisible())
+        makeCardAhead();
+}
+
+void LevelMap::makeCardAhead()
+{
+    if (m_aheadLevelCount != progress().puzzleCount()) {
+        dropCards();
+        m_aheadLevelCount = progress().puzzleCount();
+    }
+    const Puzzle* level = coreLinks().levelOnBoard();
+    // Most frames find the cards made, and nothing changed that would move the list.
+    AheadOf ahead{level ? level->puzzleUpperLevel : QString(), progress().highestPuzzleIndex().Value(),
+                  m_wasScrolled, scrollRect->property("contentY").toDouble(), scrollRect->height()};
+    if (ahead == m_ahead)
+        return;
+    const std::optional<double> offset = openingOffset(level);
+    const QRectF view = viewAt(offset.value_or(ahead.contentY));
+    for (int city = 0; city < MainMenuPanelLength; ++city) {
+        if (!isInView(city, view)) {
+            m_unshownCards.remove(city);
+            destroyItem(m_cards.take(city));
+        }
+    }
+    for (int city = 0; city < MainMenuPanelLength; ++city) {
+        if (isInView(city, view) && !m_cards.contains(city)) {
+            makeCard(city);
+            m_unshownCards.insert(city);
+            return;
+        }
+    }
+    m_ahead = std::move(ahead);
 }
 
 void LevelMap::glideTo(const QString& section)

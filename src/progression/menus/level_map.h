@@ -7,9 +7,11 @@
 #include "ui/text_node.h"
 
 #include <QQmlComponent>
+#include <QSet>
 
 /// The level map's two faces: the list of cities, and the puzzles of one section. `GameManager` chooses
-/// between them. Only the cities in view have a card, and a face that is hidden holds nothing.
+/// between them. Only the cities in view have a card, and a face that is hidden holds nothing but the cards
+/// that the list will open with, which it makes ahead, a card a frame.
 class LevelMap : public GameComponent, public SingletonBehaviour<LevelMap> {
     Q_OBJECT
     QML_ELEMENT
@@ -46,10 +48,21 @@ public:
     bool isBehindAdvert = false;
 
 protected:
-    void start() override { CalculateScrollLength(); }
+    void start() override;
+    void update() override;
 
 private:
     void CalculateScrollLength();
+    /// Where the list opens for that level, or none when it stays where it was.
+    std::optional<double> openingOffset(const Puzzle* level) const;
+    /// The part of the list that shows at that offset, with a little ahead, in the list's own coordinates.
+    QRectF viewAt(double offset) const;
+    bool isInView(int city, const QRectF& view) const;
+    CityCard* makeCard(int city);
+    void dropCards();
+    /// While the list is hidden: makes one of the cards that it will open with.
+    void makeCardAhead();
+    Routine beginMakingAhead();
     void ChangeSubLevelBackground(const QString& section) { GridLayoutBG->setSection(section); }
     void showFace(Node* face);
     /// The first city lies at the top of the view, the last at its bottom, and the others between.
@@ -59,6 +72,21 @@ private:
     /// The number of cities.
     int MainMenuPanelLength = 0;
     QMap<int, CityCard*> m_cards;
+    /// The cards made ahead that have not been shown yet, and the number of levels that they were made from.
+    QSet<int> m_unshownCards;
+    int m_aheadLevelCount = -1;
+    bool m_makesCardsAhead = false;
+    /// What the cards made ahead were all made for.
+    struct AheadOf {
+        QString city;
+        int highest = -1;
+        bool wasScrolled = false;
+        double contentY = 0;
+        double height = 0;
+
+        bool operator==(const AheadOf&) const = default;
+    };
+    AheadOf m_ahead;
     /// The city whose section the level end has just reached, or -1. It has a card even out of view.
     int m_arrivalCity = -1;
     bool m_wasScrolled = false;

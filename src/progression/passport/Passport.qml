@@ -26,6 +26,8 @@ Item {
             id: book
             objectName: "book"
             anchors { centerIn: parent; horizontalCenterOffset: 10; verticalCenterOffset: -50 }
+            // Wholly off the screen it draws nothing, and its pictures are read once it comes into view.
+            visible: overlay.presence > 0
             width: front.width
             height: front.height
             cover: front

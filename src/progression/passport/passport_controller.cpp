@@ -30,15 +30,38 @@ void PassportController::SetCities()
     openedcityindex = progress().highestPuzzleIndex().Value() / puzzlesPerCity - 1;
 }
 
+void PassportController::start()
+{
+    SetCities();
+    run(bindPagesAhead());
+}
+
 void PassportController::bindPages()
 {
-    if (!m_stamps.isEmpty())
-        return;
-    Node* page = nullptr;
-    for (int index = 0; index < cities.size(); ++index) {
-        if (index % citiesPerPage == 0)
-            page = passport->addPage();
-        m_stamps[cities[index]] = spawnStamp(index, page);
+    while (m_boundCities < cities.size())
+        bindPage();
+}
+
+void PassportController::bindPage()
+{
+    const int first = m_boundCities;
+    for (; m_boundCities < cities.size(); ++m_boundCities) {
+        if (m_boundCities % citiesPerPage == 0) {
+            if (m_boundCities > first)
+                return;
+            m_lastPage = passport->addPage();
+        }
+        m_stamps[cities[m_boundCities]] = spawnStamp(m_boundCities, m_lastPage);
+    }
+}
+
+Routine PassportController::bindPagesAhead()
+{
+    // Not in the first second, in which the first level is made.
+    co_await wait(1s);
+    while (m_boundCities < cities.size()) {
+        co_await nextFrame();
+        bindPage();
     }
 }
 

@@ -33,12 +33,16 @@ public:
     Q_INVOKABLE void CloseGameoverPanel();
 
 protected:
-    void start() override { SetCities(); }
+    void start() override;
 
 private:
     void SetCities();
-    /// Makes the pages and their stamps, the first time that they are needed.
+    /// Makes the pages and their stamps that are not made yet.
     void bindPages();
+    /// Makes one page of stamps, if any is still to make.
+    void bindPage();
+    /// A page a frame while the player looks at another screen, so that the book opens at once.
+    Routine bindPagesAhead();
     CityStamp* spawnStamp(int cityIndex, QQuickItem* parent) const;
     /// Null when the book has no place for the city.
     CityStamp* getCityStamp(const QString& city) const { return m_stamps.value(city); }
@@ -59,6 +63,9 @@ private:
     /// The last finished city, or -1.
     int openedcityindex = -1;
     QHash<QString, CityStamp*> m_stamps;
+    /// The cities that have their stamp in the book, and the page that the last went onto.
+    int m_boundCities = 0;
+    Node* m_lastPage = nullptr;
     /// The city whose stamp is held back until it is struck.
     QString m_cityToStamp;
     /// The screen under the passport, while the player has it open.
