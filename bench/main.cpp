@@ -1,3 +1,5 @@
+#include "platform/desktop/heap.h"
+
 #include <QGuiApplication>
 #include <QProcess>
 
@@ -44,6 +46,7 @@ int runOneByOne(const QString& program)
 
 int main(int argc, char** argv)
 {
+    keepTheHeapCompact();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LC_ALL", "C.UTF-8");

@@ -1,7 +1,6 @@
 #include "app/game.h"
 
 #include "app/start_order.h"
-#include "platform/desktop/heap.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 
@@ -10,7 +9,6 @@ Game::Game(const Machine& machine, quint32 seed, QSize windowSize)
       m_services(machine, m_engine, m_window.stage()),
       m_scenes(m_engine, m_window.stage(), QUrl("qrc:/qml/Duveru/App/"))
 {
-    keepTheHeapCompact();
     const Settings& settings = *machine.settings;
     QLocale::setDefault(QLocale(settings.text("device.culture")));
     m_window.stage().setSafeInsets(

@@ -5,6 +5,7 @@
 #include "platform/desktop/dbus_notification_area.h"
 #include "platform/desktop/desktop_audio.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/heap.h"
 #include "platform/desktop/quit_signals.h"
 #include "platform/desktop/real_time_clock.h"
 #include "platform/settings.h"
@@ -61,6 +62,7 @@ int openTools(const Options& options, const std::shared_ptr<Settings>& settings)
 
 int main(int argc, char** argv)
 try {
+    keepTheHeapCompact();
     QCoreApplication::setApplicationName("duveru-tirvalo");
     QCoreApplication::setApplicationVersion(DUVERU_VERSION);
     const Options options = readOptions(argc, argv);

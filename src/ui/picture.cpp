@@ -39,6 +39,15 @@ QThreadPool& aheadReader()
     return pool;
 }
 
+/// A picture that its place waits for, such as a city's on the map, is read on two workers: on every core at
+/// once, they would crowd the frame that opens the screen.
+QThreadPool& lateReaders()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(2);
+    return pool;
+}
+
 QString keyOf(const PictureRequest& request)
 {
     return QString("%1 %2 %3 %4 %5")
@@ -162,7 +171,7 @@ Routine Picture::readInBackground()
         const PictureRequest wanted = request();
         QImage image;
         if (!wanted.file.isEmpty()) {
-            auto reading = inBackground([wanted] { return readPicture(wanted); });
+            auto reading = inBackground([wanted] { return readPicture(wanted); }, lateReaders());
             image = co_await std::move(reading);
         }
         m_image = image;

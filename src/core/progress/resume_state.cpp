@@ -101,5 +101,6 @@ void ResumeState::forgetPuzzleState()
 void ResumeState::clear(PuzzleType type)
 {
     PuzzleRecord().write(type);
-    preferences().save();
+    // Like its every change, and on opening a level, whose frame must not wait for the disk.
+    preferences().saveInBackground();
 }

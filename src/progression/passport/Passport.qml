@@ -61,7 +61,8 @@ Item {
             PassportLeaf { id: insideCover; picture: "passport_inside"; mirrored: true }
             PassportLeaf { id: firstLeft }
             PassportLeaf { id: laterLeft }
-            PassportLeaf { id: front; objectName: "cover"; picture: "passport_cover" }
+            // What the book shows first as it slides in, so it is read while the passport is closed.
+            PassportLeaf { id: front; objectName: "cover"; picture: "passport_cover"; readsAhead: true }
         }
         Node {
             id: buttons

@@ -9,11 +9,12 @@ Node {
     property string picture: "passport_page"
     // For a picture that is drawn as it lies on the left.
     property bool mirrored: false
+    property alias readsAhead: face.readsAhead
 
     width: 880
     height: 1200
     transformOrigin: Item.Left
     visible: angleY !== 90
 
-    Picture { anchors.fill: parent; scaleX: leaf.mirrored ? -1 : 1; name: leaf.picture }
+    Picture { id: face; anchors.fill: parent; scaleX: leaf.mirrored ? -1 : 1; name: leaf.picture }
 }
