@@ -2,6 +2,7 @@
 
 #include "app/start_order.h"
 #include "platform/device.h"
+#include "platform/preferences.h"
 #include "platform/settings.h"
 
 Game::Game(const Machine& machine, quint32 seed, QSize windowSize)
@@ -15,6 +16,8 @@ Game::Game(const Machine& machine, quint32 seed, QSize windowSize)
         {0, settings.number("device.safeAreaTop"), 0, settings.number("device.safeAreaBottom")});
 
     m_loop.components().setStartOrder(startOrder());
+    // What one frame changes reaches the disk together, at once and without the frame waiting for it.
+    m_loop.atEndOfEachFrame([] { preferences().saveInBackground(); });
     m_scenes.onFailure = [](const QString& why) { platform().device->quitWithError(why); };
     m_scenes.load("Loading");
     m_window.show();

@@ -44,17 +44,28 @@ void FrameLoop::step(Seconds elapsed)
     m_components.update();
     m_tweens.advance(m_deltaTime, m_unscaledDeltaTime);
     m_routines.resumeDue(Wait::Step::Frame);
+    endFrame();
+}
+
+void FrameLoop::endFrame()
+{
+    if (m_atFrameEnd)
+        m_atFrameEnd();
 }
 
 void FrameLoop::setPaused(bool paused)
 {
-    if (!m_isQuitting && std::exchange(m_isPaused, paused) != paused)
+    if (!m_isQuitting && std::exchange(m_isPaused, paused) != paused) {
         m_components.pause(paused);
+        endFrame();
+    }
 }
 
 void FrameLoop::quit()
 {
     setPaused(true);
-    if (!std::exchange(m_isQuitting, true))
+    if (!std::exchange(m_isQuitting, true)) {
         m_components.quit();
+        endFrame();
+    }
 }

@@ -6,6 +6,8 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
+
 /// The game's one clock. The window steps it in real time; tests and benchmarks step it by hand.
 class FrameLoop {
 public:
@@ -23,6 +25,9 @@ public:
     bool isPaused() const { return m_isPaused; }
     /// A pause followed by the quit steps. The loop stays paused.
     void quit();
+    /// Runs after each frame, and after a pause, a resume or a quit has reached every component, so that it
+    /// sees all that they have changed.
+    void atEndOfEachFrame(std::function<void()> action) { m_atFrameEnd = std::move(action); }
     bool isQuitting() const { return m_isQuitting; }
 
     qint64 frame() const { return m_frame; }
@@ -42,6 +47,8 @@ public:
     QRandomGenerator& generator() { return m_generator; }
 
 private:
+    void endFrame();
+
     /// Declared first, so that `frameLoop()` answers for as long as any other member lives.
     struct Registration {
         explicit Registration(FrameLoop* loop);
@@ -61,6 +68,7 @@ private:
     Seconds m_deltaTime{};
     Seconds m_unscaledDeltaTime{};
     double m_timeScale = 1;
+    std::function<void()> m_atFrameEnd;
     bool m_isPaused = false;
     bool m_isQuitting = false;
 };

@@ -21,7 +21,8 @@ public:
 
     /// True when every write so far is on the disk. After a failure the next save tries again.
     virtual bool save() = 0;
-    /// Sends every write so far to the disk without waiting for it, for what changes in the middle of
-    /// play. A later save, and the end of the store, wait for it.
+    /// Sends every write so far to the disk without waiting for it. The game calls it at the end of every
+    /// frame, so that what a frame changes is written together. A later save, and the end of the store,
+    /// wait for it.
     virtual void saveInBackground() = 0;
 };

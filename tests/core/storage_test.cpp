@@ -35,6 +35,7 @@ TEST_F(Storage, SpeaksTheSameChainAsTheOpensslAndGzipCommands)
 {
     game.start();
     progress().setCredit(1234);
+    game.step();
     const QString decipher = "openssl enc -d $CIPHER | base64 -d | gzip -d";
     EXPECT_EQ(shell(decipher, storedKey("CreditNew")), "\"CreditNew\"");
     const QString json = shell(decipher, game.savedPreferences()[storedKey("CreditNew")].toString());

@@ -40,8 +40,6 @@ void ResumeState::SetPuzzleState()
         Log::info(QString("set puzzle index to save %1 %2:").arg(PuzzleIndexToSave).arg(daily.stampCount));
     }
     record.write(type);
-    // A crash must not take the level's progress with it, and a frame must not wait for the disk.
-    preferences().saveInBackground();
 }
 
 void ResumeState::GetPuzzleState()
@@ -101,6 +99,4 @@ void ResumeState::forgetPuzzleState()
 void ResumeState::clear(PuzzleType type)
 {
     PuzzleRecord().write(type);
-    // Like its every change, and on opening a level, whose frame must not wait for the disk.
-    preferences().saveInBackground();
 }

@@ -5,13 +5,13 @@
 /// Saves and restores the level on the board, by its type. A part of `GameDataController`.
 class ResumeState {
 public:
-    /// Writes the record of the level on the board, and saves the store in the background.
+    /// Writes the record of the level on the board. The end of the frame saves it.
     void SetPuzzleState();
     /// Restores the record into the lists below and makes its puzzle the current one. A damaged record is
     /// dropped. Either way, `PuzzleIndexToSave` then says whether there is one.
     void GetPuzzleState();
     void GetSavedPuzzleIndexToSave();
-    /// Clears the record of the board's type, and saves.
+    /// Clears the record of the board's type. The end of the frame saves it.
     void ResetPuzzleState();
     void ResetDailyPuzzleState();
 

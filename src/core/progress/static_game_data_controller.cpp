@@ -46,7 +46,6 @@ bool StaticGameDataController::hasNoAdsEntitlement()
 void StaticGameDataController::recordNoAdsEntitlement()
 {
     PlayerPrefsExtensions::SetToPlayerPrefs(true, noAdsKey);
-    preferences().save();
 }
 
 bool StaticGameDataController::IsAdsRemoved(int adsno)

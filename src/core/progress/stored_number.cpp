@@ -22,5 +22,4 @@ void StoredNumber::set(const SafeInt& value)
 {
     m_held = value;
     PlayerPrefsExtensions::SetToPlayerPrefs(value, m_key);
-    preferences().save();
 }

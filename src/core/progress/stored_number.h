@@ -4,7 +4,8 @@
 
 #include <optional>
 
-/// One progress value: a tamper-evident number in the enciphered store, saved at every change.
+/// One progress value: a tamper-evident number in the enciphered store, saved at the end of the frame that
+/// changes it, with whatever else that frame changes.
 class StoredNumber {
 public:
     /// Versions before the enciphered store kept the value in the masked one, under `oldKey`.

@@ -17,7 +17,6 @@ void FraudPreventionHelper::start()
     ZeltoTimer::Instance()->StartTimer();
     if (progress().highestPuzzleIndex() == 0) {
         preferences().setInt(IsNewUserKey, 1);
-        preferences().save();
     }
     _isNewUser = preferences().getInt(IsNewUserKey) == 1;
 }

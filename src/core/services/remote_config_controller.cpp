@@ -64,5 +64,4 @@ void RemoteConfigController::reportTrackingStatus()
         return;
     SendFirebaseData("att_status_" + preferences().getString("TrackStatusChanged", "NULL").toLower());
     preferences().setInt("TrackStatusSended", 1);
-    preferences().save();
 }

@@ -88,10 +88,9 @@ void ZeltoTimer::update()
     fraction -= 1s;
     m_secondsPast = m_secondsPast + TimerSafeInt(1);
 
+    // The end of the frame saves it, with whatever else the frame has changed.
     if (m_secondsPast.Value() % 5 == 0)
         store();
-    if (m_secondsPast.Value() % 60 == 0)
-        preferences().save();
 }
 
 void ZeltoTimer::store() const

@@ -44,7 +44,6 @@ Routine ZeltoGdprUtilities::queryRegion()
     const IPInfo info{reply["country"].toString(), reply["region"].toString()};
     _isCustomGdprRegion = info.isCustomRegion();
     preferences().setInt(IsCustomGdprRegionKey, info.isCustomRegion());
-    preferences().save();
 }
 
 } // namespace ZeltoStudio::ZeltoLibs::GDPR

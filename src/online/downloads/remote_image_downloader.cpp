@@ -89,7 +89,6 @@ void RemoteImageDownloader::reportOnce(const QString& stage) const
 void RemoteImageDownloader::setPlayerPrefs(const QString& fileName)
 {
     preferences().setInt(DownloadedPictures::markerOf(fileName), 1);
-    preferences().save();
 }
 
 bool RemoteImageDownloader::isImagedSavedToPlayerPrefs(const QString& fileName)

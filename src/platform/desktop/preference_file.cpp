@@ -73,6 +73,7 @@ void PreferenceFile::recover(const QString& problem)
     const auto copy = readStore(m_copyPath, &copyProblem);
     Log::error(line + (copy ? " Using the last good copy." : " There is no good copy: starting afresh."));
     m_values = copy.value_or(Values());
+    m_isChanged = true;
     PreferenceFile::save();
 }
 
@@ -95,7 +96,10 @@ bool PreferenceFile::save()
 void PreferenceFile::saveInBackground()
 {
     // Each write holds the whole store, so the next one makes good any that failed.
-    if (m_values == m_onDisk && !m_saveThread.hasFailed())
+    const bool hasFailed = m_saveThread.hasFailed();
+    if (!std::exchange(m_isChanged, false) && !hasFailed)
+        return;
+    if (m_values == m_onDisk && !hasFailed)
         return;
     m_saveThread.hand(toJson(m_values));
     m_onDisk = m_values;

@@ -21,15 +21,20 @@ public:
     double getFloat(const QString& key, double fallback) const override;
     QString getString(const QString& key, const QString& fallback) const override;
 
-    void setInt(const QString& key, int value) override { m_values[key] = value; }
-    void setFloat(const QString& key, double value) override { m_values[key] = value; }
-    void setString(const QString& key, const QString& value) override { m_values[key] = value; }
-    void deleteKey(const QString& key) override { m_values.remove(key); }
+    void setInt(const QString& key, int value) override { set(key, value); }
+    void setFloat(const QString& key, double value) override { set(key, value); }
+    void setString(const QString& key, const QString& value) override { set(key, value); }
+    void deleteKey(const QString& key) override { m_isChanged |= m_values.remove(key) > 0; }
 
     bool save() override;
     void saveInBackground() override;
 
 private:
+    void set(const QString& key, const QJsonValue& value)
+    {
+        m_values[key] = value;
+        m_isChanged = true;
+    }
     void recover(const QString& problem);
     bool write(const QByteArray& bytes) const;
 
@@ -38,5 +43,7 @@ private:
     Values m_values;
     /// As it was last handed to the thread.
     Values m_onDisk;
+    /// Whether anything was written since then, which every frame asks.
+    bool m_isChanged = false;
     SaveThread m_saveThread{[this](const QByteArray& bytes) { return write(bytes); }};
 };

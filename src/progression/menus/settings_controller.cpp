@@ -90,7 +90,6 @@ void SettingsController::ToggleNotificaton()
 {
     sound().PlayButtonClick();
     preferences().setInt(allowNotificationKey, preferences().getInt(allowNotificationKey, 1) == 0 ? 1 : 0);
-    preferences().save();
     InitNotificaton();
 }
 
