@@ -66,6 +66,8 @@ TEST_F(Progress, AReplayLeavesTheFrontierAndEachMilestoneIsSentOnce)
 
     for (int solved = 6; solved < 12; ++solved)
         progress().IncreaseCurrentPuzzleIndex();
+    // The end of the frame saves it.
+    game.step();
     game.kill();
     game.start();
     EXPECT_EQ(progress().highestPuzzleIndex(), 12);
@@ -84,6 +86,7 @@ TEST_F(Progress, AdvertGatesOpenWithProgressAndCloseForGoodWithTheEntitlement)
         EXPECT_FALSE(progress().isAdsRemoved(3));
     }
     progress().RemoveAds();
+    game.step();
     game.kill();
     game.start();
     EXPECT_TRUE(progress().isAdsRemoved() && progress().isAdsRemoved(1) && progress().isAdsRemoved(3));
@@ -111,16 +114,25 @@ TEST_F(Progress, PromptsFireOnceFromTheirLevelOn)
     EXPECT_FALSE(progress().isTimeToOpenRatePanel());
 }
 
-TEST_F(Progress, CoinsInFlightArePaidOnceEvenAcrossAPauseOrAQuit)
+TEST_F(Progress, CoinsInFlightAreSavedAtTheEndOfTheirFrameAndCountedOnceWhenTheyLand)
 {
     game.startAt({.coins = 0});
-    const auto ticket = progress().coinsInFlight.promise(30);
-    game.pause();
-    game.resume();
-    progress().coinsInFlight.pay(ticket);
-    progress().coinsInFlight.promise(5);
-    game.restart();
-    EXPECT_EQ(progress().credit(), 35);
+    progress().coinsInFlight.earn(30);
+    EXPECT_EQ(progress().shownCredit(), 0);
+    game.step();
+    game.kill();
+
+    game.start();
+    EXPECT_EQ(progress().credit(), 30);
+    const auto landed = progress().coinsInFlight.earn(5);
+    const auto taken = progress().coinsInFlight.earn(-20);
+    EXPECT_EQ(progress().shownCredit(), 30);
+    progress().coinsInFlight.land(landed);
+    progress().coinsInFlight.land(landed);
+    EXPECT_EQ(progress().shownCredit(), 35);
+    progress().coinsInFlight.land(taken);
+    EXPECT_EQ(progress().shownCredit(), 15);
+    EXPECT_EQ(progress().credit(), 15);
 }
 
 TEST_F(Progress, ANewUsersPlayTimeAddsUpAcrossRunsButNotWhilePaused)

@@ -139,7 +139,7 @@ TEST_F(Hints, TwoPressedTogetherCannotSpendTheSameCoins)
     EXPECT_EQ(game.coins(), 20);
 }
 
-TEST_F(Hints, ARevealThatIsInterruptedIsChargedExactlyOnce)
+TEST_F(Hints, ARevealThatIsInterruptedIsChargedExactlyOnceAndKeepsEveryLetterItBought)
 {
     game.playAt({.level = 40, .coins = 1000, .preferences = noFreeUses});
     game.tap("multiHint");
@@ -149,7 +149,7 @@ TEST_F(Hints, ARevealThatIsInterruptedIsChargedExactlyOnce)
     EXPECT_EQ(game.coins(), 800);
     game.tap("play");
     game.settle();
-    EXPECT_EQ(game.shownLetters(), 2);
+    EXPECT_EQ(game.shownLetters(), 7);
 
     game.tap("multiHint");
     game.advance(0.3s);
@@ -157,7 +157,7 @@ TEST_F(Hints, ARevealThatIsInterruptedIsChargedExactlyOnce)
     EXPECT_EQ(game.coins(), 600);
     game.resume();
     game.settle();
-    EXPECT_EQ(game.shownLetters(), 9);
+    EXPECT_EQ(game.shownLetters(), 14);
     EXPECT_EQ(game.text("shop"), "600");
 }
 

@@ -18,11 +18,14 @@ protected:
     }
 
     /// On the finish panel of the first section's last level.
-    void finishSection()
+    /// Gives the balance before the level's end.
+    int finishSection()
     {
         game.playAt({.level = 8});
+        const int before = game.coins();
         game.solveLevel();
         game.settle();
+        return before;
     }
 };
 
@@ -139,8 +142,7 @@ TEST_F(RewardedVideos, NothingIsOfferedWithoutAVideo)
 
 TEST_F(RewardedVideos, AFinishedVideoDoublesTheSectionRewardInPlaceOfTheSingleOne)
 {
-    finishSection();
-    const int before = game.coins();
+    const int before = finishSection();
     EXPECT_EQ(game.text("collectDouble"), "TOPLA 40");
     game.screenshot("section-double");
     game.tap("collectDouble");
@@ -154,12 +156,13 @@ TEST_F(RewardedVideos, AFinishedVideoDoublesTheSectionRewardInPlaceOfTheSingleOn
 
 TEST_F(RewardedVideos, AnAbandonedVideoLeavesTheSingleSectionReward)
 {
-    finishSection();
-    const int before = game.coins();
+    const int before = finishSection();
+    // The single reward is the player's from the level's last word on.
+    EXPECT_EQ(game.coins(), before + 20);
     game.tap("collectDouble");
     Adverts::abandonRewarded(game);
     game.settle();
-    EXPECT_EQ(game.coins(), before);
+    EXPECT_EQ(game.coins(), before + 20);
     game.tap("collect");
     game.settle();
     EXPECT_EQ(game.coins(), before + 20);

@@ -282,7 +282,7 @@ TEST_F(Shop, TheNoAdsOfferComesAtItsLevelAndGoesWithThePurchase)
     EXPECT_EQ(game.screen(), Screens::Gameplayscreen);
 }
 
-TEST_F(Shop, RewardsArriveAfterTheirFlightsAndTheLabelsEndOnTheTrueBalance)
+TEST_F(Shop, RewardsArePaidAtOnceAndTheLabelsCountThemAsTheirFlightsLand)
 {
     game.startAt({});
     shop().AnimateCoin(30);
@@ -290,7 +290,7 @@ TEST_F(Shop, RewardsArriveAfterTheirFlightsAndTheLabelsEndOnTheTrueBalance)
     shop().AnimateCoin(25);
     game.advance(0.9s);
     EXPECT_EQ(game.text("rewardCounter"), "230");
-    EXPECT_EQ(game.coins(), 200);
+    EXPECT_EQ(game.coins(), 255);
     game.tap("shop");
     game.settle();
     EXPECT_EQ(game.coins(), 255);

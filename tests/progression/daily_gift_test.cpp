@@ -112,7 +112,31 @@ TEST_F(DailyGift, WaitsForAVideoAndForTheWelcomeScreen)
     game.pressBack();
     game.advance(1s);
     EXPECT_TRUE(game.isShown("dailyGiftPanel"));
+    openBox();
+    game.tap("dailyGiftPanel/collect");
     EXPECT_EQ(preferences().getInt("DR_LastRewardDay"), 5);
+}
+
+TEST_F(DailyGift, AGameThatEndsWhileItIsOfferedOffersItAgainAndPaysItOnce)
+{
+    startAfterAGiftOn(today - 1);
+    openBox();
+    game.kill();
+    game.start();
+    game.settle();
+    ASSERT_TRUE(game.isShown("dailyGiftPanel"));
+    EXPECT_EQ(game.savedPreferences()["DR_LastDOY"], today - 1);
+
+    const int gift = openBox();
+    game.tap("dailyGiftPanel/collect");
+    // Killed in the frame after the collect, with the coins still on their way.
+    game.step();
+    game.kill();
+    game.start();
+    game.settle();
+    EXPECT_FALSE(game.isShown("dailyGiftPanel"));
+    EXPECT_EQ(game.coins(), 200 + gift);
+    EXPECT_EQ(game.savedPreferences()["DR_LastRewardDay"], 5);
 }
 
 TEST_F(DailyGift, AReturnWithinAWeekIsReportedAndAGapEndsTheStreak)
@@ -126,6 +150,8 @@ TEST_F(DailyGift, AReturnWithinAWeekIsReportedAndAGapEndsTheStreak)
         SCOPED_TRACE(daysAway);
         game.events().clear();
         startAfterAGiftOn(today - daysAway);
+        openBox();
+        game.tap("dailyGiftPanel/collect");
         EXPECT_EQ(preferences().getInt("DR_LastRewardDay"), streak);
         EXPECT_EQ(game.events().contains("ce_returned_within_7_days"), isReported);
         if (isReported) {

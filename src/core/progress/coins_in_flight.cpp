@@ -2,20 +2,24 @@
 
 #include "core/progress/game_data_controller.h"
 
-CoinsInFlight::Ticket CoinsInFlight::promise(int coins)
+CoinsInFlight::Ticket CoinsInFlight::earn(int coins)
 {
-    m_owed.insert(++m_lastTicket, coins);
+    const qint64 before = progress().credit();
+    progress().addCredit(coins);
+    // The balance stops at the largest number that it holds, and the counter with it.
+    const int added = int(progress().credit() - before);
+    m_flying.insert(++m_lastTicket, added);
+    m_inTheAir += added;
     return Ticket(m_lastTicket);
 }
 
-void CoinsInFlight::pay(Ticket ticket)
+void CoinsInFlight::land(Ticket ticket)
 {
-    if (const int coins = m_owed.take(int(ticket)))
-        progress().addCredit(coins);
+    m_inTheAir -= m_flying.take(int(ticket));
 }
 
-void CoinsInFlight::payAll()
+void CoinsInFlight::landAll()
 {
-    for (const int ticket : m_owed.keys())
-        pay(Ticket(ticket));
+    m_flying.clear();
+    m_inTheAir = 0;
 }

@@ -53,7 +53,6 @@ void GameDataController::onPause(bool paused)
         CancelAllNotifications();
         return;
     }
-    coinsInFlight.payAll();
     preferences().save();
     SetNotification();
 }
@@ -79,6 +78,11 @@ void GameDataController::addCredit(int coins)
     if (qint64(credit()) + coins < 0)
         Log::error("Asked to take more coins than there are");
     setCredit(int(std::clamp<qint64>(qint64(credit()) + coins, 0, std::numeric_limits<int>::max())));
+}
+
+int GameDataController::shownCredit()
+{
+    return int(std::max<qint64>(qint64(credit()) - coinsInFlight.inTheAir(), 0));
 }
 
 void GameDataController::IncreaseCurrentPuzzleIndex()

@@ -9,7 +9,8 @@
 #include "core/progress/stored_number.h"
 #include "core/services/singletons.h"
 
-/// The one owner of the player's progress. Every setter saves at once.
+/// The one owner of the player's progress. What a setter writes is saved at the end of the frame, together
+/// with everything else that the frame has changed.
 class GameDataController : public GameComponent,
                            public SingletonBehaviour<GameDataController>,
                            public LevelCatalogue,
@@ -39,6 +40,8 @@ public:
     void setCredit(const SafeInt& credit) { _credit.set(credit); }
     /// Adds or takes coins. The balance stays between 0 and the largest number that it can hold.
     void addCredit(int coins);
+    /// What the coin counters show: the balance, less the coins that are still flying to them.
+    int shownCredit();
 
     /// Moves on after a solved regular puzzle, and raises the frontier when that is passed.
     void IncreaseCurrentPuzzleIndex();

@@ -99,8 +99,11 @@ bool HintController::beginUse()
 
 void HintController::noteRevealed()
 {
-    if (m_use != Use::Paid)
+    // Paid with the letter, in the same save: the counter shows it once the reveal is over.
+    if (m_use != Use::Paid) {
         m_use = Use::Revealed;
+        payForRevealedUse();
+    }
 }
 
 void HintController::payForRevealedUse()
@@ -112,21 +115,20 @@ void HintController::payForRevealedUse()
         return;
     if (m_freeCount > 0) {
         setFreeCount(m_freeCount - 1);
-        // The letter is on its way to the disk already, and the use that paid for it goes with it.
-        preferences().saveInBackground();
     } else {
-        progress().addCredit(-(tunables().*m_terms.cost));
+        m_coinsTaken = levelManager().earnCoins(-(tunables().*m_terms.cost));
     }
 }
 
 Routine HintController::charge()
 {
     GameplayButtons* buttons = levelManager().buttons;
-    const int before = progress().credit();
     payForRevealedUse();
     cancelUse();
-    const int after = progress().credit();
-    if (after != before) {
+    if (const auto taken = std::exchange(m_coinsTaken, std::nullopt)) {
+        const int before = progress().shownCredit();
+        progress().coinsInFlight.land(*taken);
+        const int after = progress().shownCredit();
         co_await nextFrame();
         tween::value(buttons->ShopButton, before, after, 0.5s)
             .onUpdate([=](double shown) { buttons->ShopButton->setText(grouped(qCeil(shown))); })
@@ -141,14 +143,4 @@ void HintController::leaveLevel()
     cancelUse();
     withdraw();
     button->setEnabled(true);
-}
-
-void HintController::onPause(bool paused)
-{
-    // The game may never come back from a pause.
-    if (!paused || m_use != Use::Revealed)
-        return;
-    payForRevealedUse();
-    preferences().save();
-    levelManager().buttons->showCredit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/progress/coins_in_flight.h"
 #include "core/services/tunables.h"
 #include "engine/game_component.h"
 #include "gameplay/hints/hint_button_node.h"
@@ -22,7 +23,7 @@ public:
     /// Leaves the button's look to the caller.
     void addFreeUses(int count);
 
-    /// The reveal has shown a letter, so the use will be charged whatever happens to the level.
+    /// The reveal has shown a letter: the use is charged now, and saved with the letter.
     void noteRevealed();
     /// The use is over, with nothing further to charge.
     void cancelUse() { m_use = Use::None; }
@@ -43,8 +44,6 @@ protected:
 
     explicit HintController(const Terms& terms) : m_terms(terms) {}
 
-    void onPause(bool paused) override;
-
     void loadFreeCount();
     void refreshLook();
     bool isLocked() const;
@@ -52,7 +51,7 @@ protected:
     /// Takes a press, if there is a free use or coins enough beyond what other hints are still to charge.
     /// Without either, the shop opens.
     bool beginUse();
-    /// Spends a free use or coins, and counts the balance down on the shop button.
+    /// Ends the use, and counts the balance down on the shop button by the coins that it took.
     Routine charge();
     /// Whether this use is on the house. Asked once for each use.
     virtual bool takeGift() { return false; }
@@ -61,7 +60,7 @@ protected:
     int UnlockIndex = 0;
 
 private:
-    /// A pause collects the charge early, and the rest of that reveal is then `Paid`.
+    /// A use is paid with its first letter, and the rest of that reveal is then `Paid`.
     enum class Use { None, Begun, Revealed, Paid };
 
     int coinsDue() const;
@@ -73,4 +72,6 @@ private:
     /// The price as it was when the button was last shown.
     int m_shownCost = 0;
     Use m_use = Use::None;
+    /// The coins of the last use, which the counter still shows.
+    std::optional<CoinsInFlight::Ticket> m_coinsTaken;
 };

@@ -14,6 +14,8 @@
 #include "gameplay/level/word_effects.h"
 #include "progression/daily/daily_puzzle_controller.h"
 
+#include <QScopeGuard>
+
 namespace {
 void sendEvents(const QString& click, const QString& total, const QString& perLevel)
 {
@@ -50,17 +52,30 @@ QList<GridCellController*> HintReveal::FindAllAvailableCellForPickUpBooster() co
         if (!word.isFound)
             hidden += levelManager().board->cellsOf(word);
     }
-    hidden.removeIf([](const GridCellController* cell) { return cell->isLetterShown(); });
+    // Nor those that a multi-letter hint has bought and is still to show.
+    hidden.removeIf(
+        [this](GridCellController* cell) { return cell->isLetterShown() || m_toShow.contains(cell); });
     return hidden;
 }
 
 bool HintReveal::reveal(GridCellController* cell, HintController& hint)
 {
-    progress().HintWordIndexes.append(cell->wordIndex);
-    progress().HintWordCharcterIndexes.append(cell->charIndex);
-    levelManager().saveProgress();
+    record({cell}, hint);
+    return show(cell);
+}
 
+void HintReveal::record(const QList<GridCellController*>& cells, HintController& hint)
+{
+    for (const GridCellController* cell : cells) {
+        progress().HintWordIndexes.append(cell->wordIndex);
+        progress().HintWordCharcterIndexes.append(cell->charIndex);
+    }
+    levelManager().saveProgress();
     hint.noteRevealed();
+}
+
+bool HintReveal::show(GridCellController* cell)
+{
     sound().PlaySoundFx("hintletterappear");
     tween::pulse(cell, 1.2, 0.1s);
     cell->showHintLetter();
@@ -96,13 +111,22 @@ Routine HintReveal::PopulateMultiHint()
     hint.button->setEnabled(false);
     co_await nextFrame();
 
+    // The letters are the player's at once, saved together with their price; then they appear one by one.
+    QList<GridCellController*> candidates = withoutRepeats(FindAllAvailableCellForPickUpBooster());
+    QList<GridCellController*> drawn;
+    while (drawn.size() < MultiHintController::OpenCellCount && !candidates.isEmpty())
+        drawn.append(candidates.takeAt(Random::indexIn(candidates)));
+    if (!drawn.isEmpty())
+        record(drawn, hint);
+    m_toShow = drawn;
+    const auto shown = qScopeGuard([this] { m_toShow.clear(); });
+
     bool tookStamp = false;
-    // Drawn afresh each time, since swipes and other hints go on showing letters meanwhile.
-    for (int shown = 0; shown < MultiHintController::OpenCellCount; ++shown) {
-        const QList<GridCellController*> candidates = withoutRepeats(FindAllAvailableCellForPickUpBooster());
-        if (candidates.isEmpty())
-            break;
-        tookStamp |= reveal(Random::pick(candidates), hint);
+    for (GridCellController* cell : drawn) {
+        m_toShow.removeOne(cell);
+        // A swipe may have shown it meanwhile.
+        if (!cell->isLetterShown())
+            tookStamp |= show(cell);
         co_await wait(0.18s);
     }
 

@@ -25,5 +25,12 @@ public:
 private:
     /// Tells whether it has taken the daily puzzle's stamp off the cell.
     static bool reveal(GridCellController* cell, HintController& hint);
+    /// Writes the letters into the record of the level, and has the hint charged for them.
+    static void record(const QList<GridCellController*>& cells, HintController& hint);
+    /// Shows a recorded letter. Tells whether it has taken the daily puzzle's stamp off the cell.
+    static bool show(GridCellController* cell);
     static void PopulateNoHint();
+
+    /// The cells that a multi-letter hint has bought and not shown yet, which no other hint may take.
+    QList<GridCellController*> m_toShow;
 };

@@ -24,7 +24,7 @@ Tween CoinFlights::fly(Node* coin, QPointF endHandle, QPointF startHandle, Secon
 
 void CoinFlights::land(CoinsInFlight::Ticket ticket)
 {
-    progress().coinsInFlight.pay(ticket);
+    progress().coinsInFlight.land(ticket);
     levelManager().buttons->showCredit();
 }
 

@@ -139,7 +139,7 @@ void GameplayButtons::closeExtraWordsPanelAtOnce()
 
 void GameplayButtons::showCredit()
 {
-    ShopButton->setText(grouped(progress().credit()));
+    ShopButton->setText(grouped(progress().shownCredit()));
 }
 
 void GameplayButtons::showExtraWordCount()

@@ -20,6 +20,7 @@
 #include "progression/daily/daily_puzzle_finish_controller.h"
 #include "progression/daily/daily_result_panel.h"
 #include "progression/daily/daily_task_controller.h"
+#include "progression/passport/passport_controller.h"
 
 namespace {
 constexpr Seconds popDuration = 0.35s;
@@ -45,6 +46,7 @@ void offer(ButtonNode* button, int coins, Ease ease)
 
 void endDailyPuzzle()
 {
+    levelManager().levelEnd->earnExtraWordCoins();
     RemoteConfigController::SendFirebaseData("ce_daily_puzzle_finish");
     RemoteConfigController::SendFirebaseData("c_dailypuzzle_solved");
     levelManager().runInLevel(dailyPuzzle().resultPanel->OpenDailyGiftFinishPanelAfterFinish());
@@ -64,19 +66,47 @@ void LevelEnd::GameOver()
         return;
     const int levelNumber = progress().currentPuzzleIndex() + 1;
     platform().engineServices->levelComplete(levelNumber);
-    progress().ResetPuzzleState();
+    payForLevel();
     SendAdjustEvent(levelNumber);
     levelManager().runInLevel(OpenFinishLevel());
+}
+
+void LevelEnd::payForLevel()
+{
+    // All that the level brings is the player's from its last word on. It is saved together at the end of
+    // this frame, so that the disk never holds a part of it; the finish panel only shows it.
+    m_result = {.isFrontier = isAtHighestIndex() || progress().currentPuzzleIndex() == -1,
+                .scoreBefore = progress().score()};
+    const auto boundary = progress().checkIsLevelFinished();
+    m_result.offersSectionReward = boundary != LevelCatalogue::SameSection && isAtHighestIndex();
+    m_result.opensRatePanel = progress().isTimeToOpenRatePanel();
+    if (m_result.isFrontier) {
+        const qint64 room = std::numeric_limits<int>::max() - qint64(m_result.scoreBefore);
+        progress().setScore(m_result.scoreBefore + SafeInt(int(std::min<qint64>(level().score(), room))));
+        earnExtraWordCoins();
+    }
+    if (m_result.offersSectionReward)
+        m_result.sectionReward = levelManager().earnCoins(tunables().level_finish_gift_coin);
+    if (boundary == LevelCatalogue::NewCity || boundary == LevelCatalogue::EndOfPuzzles)
+        passport().stampCompletedCity(level().puzzleUpperLevel);
+    progress().ResetPuzzleState();
+    progress().IncreaseCurrentPuzzleIndex();
+}
+
+void LevelEnd::earnExtraWordCoins()
+{
+    m_extraWordCoins.clear();
+    for (qsizetype word = 0; word < levelManager().foundExtraWords.size(); ++word)
+        m_extraWordCoins.append(levelManager().earnCoins(1));
 }
 
 Routine LevelEnd::OpenFinishLevel()
 {
     LevelManager& manager = levelManager();
-    const bool isFrontier = isAtHighestIndex() || progress().currentPuzzleIndex() == -1;
+    const bool isFrontier = m_result.isFrontier;
     crossPromoEnd->setVisible(FirebaseRemoteConfigController::IsCrossPromoEndEnabled() &&
                               !progress().isAdsRemoved());
     gameManager().ActiveScreen = Screens::LevelFinishPanel;
-    const bool endsSection = progress().checkIsLevelFinished() != LevelCatalogue::SameSection;
     manager.buttons->HideButtons();
     co_await wait(1.5s);
 
@@ -101,7 +131,7 @@ Routine LevelEnd::OpenFinishLevel()
             manager.runInLevel(UpdateCreditWithFoundWords());
     }
 
-    if (endsSection && isAtHighestIndex()) {
+    if (m_result.offersSectionReward) {
         co_await wait(0.35s);
         co_await offerSectionReward();
     } else {
@@ -110,11 +140,9 @@ Routine LevelEnd::OpenFinishLevel()
         sound().PlaySoundFx("pop");
     }
 
-    if (progress().isTimeToOpenRatePanel())
+    if (m_result.opensRatePanel)
         RateController::Instance()->OpenRatePanel();
     progress().SaveScore();
-    progress().IncreaseCurrentPuzzleIndex();
-    // Not before: the next level is the current one only from here on.
     nextButton->setEnabled(true);
 }
 
@@ -122,7 +150,7 @@ void LevelEnd::showFinishPanel()
 {
     FinishLevelPanelUpplerlevel->setText(level().puzzleUpperDisplay);
     FinishLevelPanelLevelText->setText(level().puzzleName);
-    ScoreText->setText(grouped(progress().score()));
+    ScoreText->setText(grouped(m_result.scoreBefore));
     for (TextNode* text : {FinishLevelPanelUpplerlevel, FinishLevelPanelLevelText, FinishLevelEpisodeText})
         text->show();
     FinishLevelPanel->show();
@@ -130,20 +158,12 @@ void LevelEnd::showFinishPanel()
 
 Routine LevelEnd::UpdateScore()
 {
-    // The cloud can overtake the level at any moment of its end, with a score that already counts it.
-    const auto isOvertaken = [] {
-        return progress().getPuzzleIndex(level()) < progress().highestPuzzleIndex();
-    };
-    const SafeInt from = progress().score();
-    const int room = std::numeric_limits<int>::max() - from.Value();
-    const SafeInt to = from + SafeInt(isOvertaken() ? 0 : std::min(level().score(), room));
+    const int to = progress().score();
     sound().PlayIncreasePoint(0.5s);
-    tween::value(ScoreText, from, to, 0.5s).onUpdate([this](int shown) {
+    tween::value(ScoreText, m_result.scoreBefore, to, 0.5s).onUpdate([this](int shown) {
         ScoreText->setText(grouped(shown));
     });
     co_await wait(0.55s);
-    if (!isOvertaken())
-        progress().setScore(to);
     ScoreText->setText(grouped(progress().score()));
 }
 
@@ -151,9 +171,7 @@ Routine LevelEnd::UpdateCreditWithFoundWords()
 {
     LevelManager& manager = levelManager();
     ButtonNode* bag = manager.buttons->WordBagButton;
-    QList<CoinsInFlight::Ticket> tickets;
-    while (tickets.size() < manager.foundExtraWords.size())
-        tickets.append(manager.earnCoins(1));
+    QList<CoinsInFlight::Ticket> tickets = std::exchange(m_extraWordCoins, {});
 
     const QPointF start = CoinFlights::pointOf(bag, 1, 1);
     const int bend = CoinFlights::randomBend(8, 5);
@@ -213,7 +231,6 @@ Routine LevelEnd::cityFinishCollectButtonClicked()
     constexpr int coinCount = 9;
     LevelManager& manager = levelManager();
     const int amount = tunables().level_finish_gift_coin;
-    const CoinsInFlight::Ticket ticket = manager.earnCoins(amount);
     co_await wait(0.5s);
 
     ButtonNode* shop = manager.buttons->ShopButton;
@@ -222,7 +239,7 @@ Routine LevelEnd::cityFinishCollectButtonClicked()
     const int half = bend / 2;
     const QPointF endHandle = CoinFlights::pointOf(shop, -1, 1) + QPointF(half, half);
     const QPointF startHandle = cityFinishCollectButton->canvasPosition() + QPointF(bend, bend);
-    const qint64 before = progress().credit();
+    const qint64 before = progress().shownCredit();
     sound().PlaySoundFx("coinfirst");
 
     for (int coin = 1; coin <= coinCount; ++coin) {
@@ -236,7 +253,7 @@ Routine LevelEnd::cityFinishCollectButtonClicked()
         co_await nextFrame();
     }
     co_await wait(1s);
-    CoinFlights::land(ticket);
+    CoinFlights::land(m_result.sectionReward);
     replaceRewardByNextButton();
 }
 
@@ -276,6 +293,8 @@ void LevelEnd::showNextButton(Seconds growth)
 void LevelEnd::CloseFinishLevel()
 {
     m_isSectionRewardOnOffer = false;
+    m_result = {};
+    m_extraWordCoins.clear();
     const QList<Node*> growing = {FinishLevelPanel, nextButton, dictionarybutton, cityFinishCollectButton,
                                   cityFinishWatch2XButton};
     for (Node* node : growing) {

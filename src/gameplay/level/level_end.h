@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/progress/coins_in_flight.h"
+#include "core/storage/safe_numbers.h"
 #include "engine/game_component.h"
 #include "ui/button_node.h"
 
@@ -26,17 +28,32 @@ public:
     void GameOver();
     void CloseFinishLevel();
 
-    /// Pays a coin for each extra word.
+    /// Flies the coins of the extra words to the counter.
     Routine UpdateCreditWithFoundWords();
 
     Q_INVOKABLE void OnCityFinishCollectButtonClicked();
     Q_INVOKABLE void OnCityFinishWatch2XButtonClicked();
     /// Leads on from the section reward, once a video has doubled it.
     Routine AfterGettingCoinFinishScreen();
-    /// Whoever is answered true pays the section reward. That happens once for each offer.
+    /// Whoever is answered true shows the section reward, which the level's end has paid, or doubles it.
+    /// That happens once for each offer.
     bool claimSectionReward();
+    /// The section reward, paid and still to be shown on the counter.
+    CoinsInFlight::Ticket sectionReward() const { return m_result.sectionReward; }
+    /// Pays a coin for each extra word, which `UpdateCreditWithFoundWords` then shows.
+    void earnExtraWordCoins();
 
 private:
+    /// What the level has brought, all paid at its last word.
+    struct Result {
+        bool isFrontier = false;
+        bool offersSectionReward = false;
+        bool opensRatePanel = false;
+        SafeInt scoreBefore;
+        CoinsInFlight::Ticket sectionReward{};
+    };
+
+    void payForLevel();
     Routine OpenFinishLevel();
     void showFinishPanel();
     Routine UpdateScore();
@@ -46,4 +63,6 @@ private:
     void showNextButton(Seconds growth);
 
     bool m_isSectionRewardOnOffer = false;
+    Result m_result;
+    QList<CoinsInFlight::Ticket> m_extraWordCoins;
 };

@@ -148,7 +148,7 @@ void LevelManager::leaveLevel()
     dictionary().HideDictionaryButton();
     levelEnd->CloseFinishLevel();
     for (const CoinsInFlight::Ticket ticket : std::exchange(m_earnedCoins, {}))
-        progress().coinsInFlight.pay(ticket);
+        progress().coinsInFlight.land(ticket);
     for (HintController* hint : HintController::all())
         hint->leaveLevel();
     WatchButtonController::instance->withdrawVideoOffer();
@@ -159,7 +159,7 @@ void LevelManager::leaveLevel()
 
 CoinsInFlight::Ticket LevelManager::earnCoins(int amount)
 {
-    return m_earnedCoins.emplace_back(progress().coinsInFlight.promise(amount));
+    return m_earnedCoins.emplace_back(progress().coinsInFlight.earn(amount));
 }
 
 void LevelManager::LookUpWordInPuzzle(const QString& collected)

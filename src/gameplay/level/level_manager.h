@@ -53,12 +53,12 @@ public:
     /// Moves on from the finish panel.
     Q_INVOKABLE void OnClickNext() { Next(); }
 
-    /// Takes the level off the screen and ends everything that belongs to it. What the player has earned
-    /// is paid, and what they have used is charged.
+    /// Takes the level off the screen and ends everything that belongs to it. The counter shows every coin
+    /// that the level has paid, and what the player has used is charged.
     void leaveLevel();
     /// Starts a routine that ends when the level is left.
     RoutineHandle runInLevel(Routine routine) { return startRoutine(&m_levelScope, std::move(routine)); }
-    /// Promises coins that a flight will deliver. Leaving the level pays them at the latest.
+    /// Pays coins at once, which a flight then shows landing on the counter; leaving the level lands them.
     CoinsInFlight::Ticket earnCoins(int amount);
 
     void LookUpWordInPuzzle(const QString& collected);

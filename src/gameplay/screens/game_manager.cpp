@@ -197,7 +197,7 @@ Routine GameManager::showWelcomeScreen()
     level.showBackgroundOfNextLevel();
     sound().PlayGameMenuBG();
     ActiveScreen = Screens::WelcomeScreen;
-    ShopButtonInWelcomeScreen->setText(grouped(progress().credit()));
+    ShopButtonInWelcomeScreen->setText(grouped(progress().shownCredit()));
     ScoreTextInMainScreen->setText(grouped(progress().score()));
     WellcomeScreen->show();
     co_await nextFrame();

@@ -60,7 +60,8 @@ void AdsController::RewardUser()
         // The player may have taken the single reward while the video was on its way.
         if (LevelEnd& levelEnd = *levelManager().levelEnd; levelEnd.claimSectionReward()) {
             levelManager().runInLevel(levelEnd.AfterGettingCoinFinishScreen());
-            shop().AnimateCoin(2 * tunables().level_finish_gift_coin);
+            // The single reward was paid when the level ended. The video pays it once more, and both fly.
+            shop().AnimateCoin(tunables().level_finish_gift_coin, levelEnd.sectionReward());
         }
         reportWatched("FinishPuzzle2X");
         RemoteConfigController::SendFirebaseData("c_ad_rewarded_sectionend");

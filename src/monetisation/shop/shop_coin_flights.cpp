@@ -15,16 +15,20 @@ constexpr Seconds flightTime = 0.75s;
 constexpr Seconds settlingTime = 1s;
 } // namespace
 
-Routine ShopCoinFlights::AnimateCoin(int coincount)
+Routine ShopCoinFlights::AnimateCoin(int coincount, std::optional<CoinsInFlight::Ticket> paidBefore)
 {
-    const CoinsInFlight::Ticket ticket = progress().coinsInFlight.promise(coincount);
+    CoinsInFlight& flying = progress().coinsInFlight;
+    const CoinsInFlight::Ticket ticket = flying.earn(coincount);
     ++m_rewardsInFlight;
     m_counterOnCanvas->show();
     co_await wait(0.5s);
 
-    co_await launch(Cargo::Reward, 9, progress().credit(), coincount);
+    const int shown = flying.amountOf(ticket) + (paidBefore ? flying.amountOf(*paidBefore) : 0);
+    co_await launch(Cargo::Reward, 9, progress().shownCredit(), shown);
     co_await wait(settlingTime);
-    progress().coinsInFlight.pay(ticket);
+    flying.land(ticket);
+    if (paidBefore)
+        flying.land(*paidBefore);
     showCredit();
     m_counterOnCanvas->setVisible(--m_rewardsInFlight > 0);
 }
@@ -94,5 +98,5 @@ QString ShopCoinFlights::pictureOfBundleItem(int index) const
 
 void ShopCoinFlights::showCredit()
 {
-    ShopButton->setText(grouped(progress().credit()));
+    ShopButton->setText(grouped(progress().shownCredit()));
 }

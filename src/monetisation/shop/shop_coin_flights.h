@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/progress/coins_in_flight.h"
 #include "engine/game_component.h"
 #include "ui/button_node.h"
 
 #include <QQmlComponent>
+
+#include <optional>
 
 /// The coins that fly to the counter for a reward or a purchase. Several flights may run at once, each
 /// with its own count. A part of `ShopController`.
@@ -28,8 +31,9 @@ class ShopCoinFlights : public GameComponent {
     SCENE_VALUE(QString, pickUpHint, PickUpHint, "target_gold")
 
 public:
-    /// A reward, which reaches the balance when its flight is over.
-    Routine AnimateCoin(int coincount);
+    /// A reward, which reaches the balance at once and the counter when its flight is over. Coins paid before
+    /// and still in the air may fly with it.
+    Routine AnimateCoin(int coincount, std::optional<CoinsInFlight::Ticket> paidBefore = {});
     /// A coin pack and a bundle, which reach it at once.
     Routine AnimateCoinIAP(int coinCount);
     Routine NewAnimationForShop(int coinCount);

@@ -136,9 +136,9 @@ void ShopController::onAdsRemoved()
         CloseDontLikeAdsPanel();
 }
 
-RoutineHandle ShopController::AnimateCoin(int coincount)
+RoutineHandle ShopController::AnimateCoin(int coincount, std::optional<CoinsInFlight::Ticket> paidBefore)
 {
-    return coins->run(coins->AnimateCoin(coincount));
+    return coins->run(coins->AnimateCoin(coincount, paidBefore));
 }
 
 void ShopController::SaveCredit(int coinCount)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/progress/coins_in_flight.h"
 #include "core/services/singletons.h"
 #include "monetisation/shop/rewarded_video_source.h"
 #include "ui/popup_node.h"
@@ -56,9 +57,9 @@ public:
     /// Stops offering the removal of adverts.
     void onAdsRemoved();
 
-    /// Pays a reward: coins fly to the counter, and then the balance grows. It is paid whatever becomes
-    /// of the caller, and at the latest when the game pauses.
-    RoutineHandle AnimateCoin(int coincount);
+    /// Pays a reward at once, saved with whatever the frame changes; then coins fly to the counter, which
+    /// shows it as they land. Coins that were paid before and are still in the air may fly with them.
+    RoutineHandle AnimateCoin(int coincount, std::optional<CoinsInFlight::Ticket> paidBefore = {});
     static void SaveCredit(int coinCount);
 
     /// Shows a rewarded video, if one is ready. Set `rewardedVideoSource` first.

@@ -67,9 +67,16 @@ Routine DailyGiftController::checkDay()
     while (!isVideoReady() || gameManager().ActiveScreen != Screens::WelcomeScreen ||
            cloudSave().isPanelOpen())
         co_await nextFrame();
-    preferences().setInt(lastDayKey, today.dayOfYear());
-    preferences().setInt(streakKey, continuesStreak(lastDay, today) ? streak + 1 : 1);
+    // Taken only with the gift, so that a game that ends with the panel open offers it again.
+    m_dayOfGift = today.dayOfYear();
+    m_streakWithGift = continuesStreak(lastDay, today) ? streak + 1 : 1;
     openPanel();
+}
+
+void DailyGiftController::takeDay()
+{
+    preferences().setInt(lastDayKey, m_dayOfGift);
+    preferences().setInt(streakKey, m_streakWithGift);
 }
 
 Routine DailyGiftController::readWebDate()
@@ -159,6 +166,7 @@ void DailyGiftController::Collect()
     CollectButton->setEnabled(false);
     sound().PlayButtonClick();
     closePanel();
+    takeDay();
     shop().AnimateCoin(credittoadd);
 }
 
@@ -172,6 +180,8 @@ void DailyGiftController::OnDailyGiftWatch2XButtonClicked()
     if (!std::exchange(m_isOnOffer, false))
         return;
     DoubleCollectButton->setEnabled(false);
+    // A video that is not watched to the end gives nothing for the day.
+    takeDay();
     shop().rewardedVideoSource = RewardedVideoSource::DailyGift2X;
     shop().WatchRevardedVideo();
     closePanel();

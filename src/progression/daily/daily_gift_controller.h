@@ -39,6 +39,8 @@ protected:
     void start() override { run(checkDay()); }
 
 private:
+    /// Records today as the day of a gift.
+    void takeDay();
     QQmlListProperty<GiftBoxNode> boxes() { return {this, &Buttons}; }
 
     Routine checkDay();
@@ -51,4 +53,7 @@ private:
     QList<GiftBoxNode*> Buttons;
     GiftBoxNode* selectedButton = nullptr;
     bool m_isOnOffer = false;
+    /// What the stored day and streak become once the gift is taken.
+    int m_dayOfGift = 0;
+    int m_streakWithGift = 0;
 };

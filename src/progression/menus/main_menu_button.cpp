@@ -6,13 +6,11 @@
 #include "gameplay/screens/game_manager.h"
 #include "progression/menus/level_map.h"
 #include "progression/passport/passport_controller.h"
-#include "progression/passport/stamp_record.h"
 
 namespace {
 bool isStampDue()
 {
-    const QString& city = progress().willOpenUpperLevel;
-    return !city.isEmpty() && StampRecord::dateOf(city).isEmpty();
+    return passport().isStampDue(progress().willOpenUpperLevel);
 }
 } // namespace
 

@@ -142,8 +142,18 @@ void PassportController::slideOut()
     });
 }
 
+void PassportController::stampCompletedCity(const QString& city)
+{
+    if (!StampRecord::dateOf(city).isEmpty())
+        return;
+    StampRecord::setCityAsStamped(city);
+    m_cityNewlyStamped = city;
+}
+
 Routine PassportController::stampingSequence(QString city)
 {
+    if (city == m_cityNewlyStamped)
+        m_cityNewlyStamped.clear();
     gameManager().backButtonDisabled = true;
     SetCities();
     const int leaves = int(cities.indexOf(city)) / citiesPerPage + 1;
@@ -178,8 +188,8 @@ Routine PassportController::StampPage(QString city)
         co_await wait(1.5s);
         co_return;
     }
+    // The date was saved when the city's last level was solved.
     TextNode* imprint = stamp->imprint;
-    StampRecord::setCityAsStamped(city);
     imprint->setText(StampRecord::dateOf(city));
     co_await wait(1.5s);
 

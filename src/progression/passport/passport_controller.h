@@ -29,6 +29,12 @@ public:
     /// Awaits the stamping of a city. Once begun it runs to its end, whatever becomes of the caller.
     Routine Animate(const QString& city) { return run(stampingSequence(city)).finished(); }
 
+    /// When a city's last level is solved: a city not stamped yet gets today's date at once, saved with the
+    /// level's end, and the level map then shows the stamp being struck.
+    void stampCompletedCity(const QString& city);
+    /// Whether the city was stamped by a level's end in this run, and its stamping is still to be shown.
+    bool isStampDue(const QString& city) const { return !city.isEmpty() && city == m_cityNewlyStamped; }
+
     void OpenGameOverPanel();
     Q_INVOKABLE void CloseGameoverPanel();
 
@@ -68,6 +74,7 @@ private:
     Node* m_lastPage = nullptr;
     /// The city whose stamp is held back until it is struck.
     QString m_cityToStamp;
+    QString m_cityNewlyStamped;
     /// The screen under the passport, while the player has it open.
     std::optional<Screens> currentScreen;
     RoutineHandle m_slidingIn;
