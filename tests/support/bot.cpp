@@ -7,6 +7,9 @@
 #include "support/adverts.h"
 #include "support/daily_puzzle_player.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
 constexpr Seconds pauseAfterWord = 0.3s;
 /// Until the letters of a word or a hint have landed, and its coins or its stamp have flown.
@@ -47,6 +50,36 @@ int numberIn(QString text)
 
 Bot::Bot(GameDriver& game, QDate firstDay) : m_game(game), m_today(firstDay)
 {
+    readContent();
+    game.start();
+    arriveInLevel();
+}
+
+Bot::Bot(GameDriver& game, const QJsonObject& state, Diary& diary)
+    : m_game(game), m_today(QDate::fromString(state["today"].toString(), Qt::ISODate)),
+      m_solved(state["solved"].toInt()), m_offers(state["offers"].toInt()), m_diary(&diary)
+{
+    m_ledger = Ledger::fromJson(state["ledger"].toObject());
+    for (const QJsonValue daily : state["dailies"].toArray())
+        m_solvedDailyPuzzles.insert(daily.toInt());
+    m_extraWords = state["extraWords"].toVariant().toStringList();
+    doneToday = state["doneToday"].toVariant().toStringList();
+    m_dailyStamps = state["dailyStamps"].toInt();
+    m_dailyStampsDay = QDate::fromString(state["dailyStampsDay"].toString(), Qt::ISODate);
+    restartsInLevels = false;
+    usesHints = false;
+    readContent();
+    game.afterEachStep = [&diary] { diary.step(); };
+    game.start();
+    m_hands.waitForCalm();
+    // A game that ended while the gift was on offer offers it again.
+    if (m_game.isShown("dailyGiftPanel/box0"))
+        takeDailyGift();
+    reachWelcomeScreen();
+}
+
+void Bot::readContent()
+{
     const AssetFolders assets({AssetFolders::shippedRoot()});
     m_levels = LevelFiles::read(assets.records(LevelFiles::regularFolder), LevelFiles::Demand::Playable);
     m_dailyPuzzles = LevelFiles::read(assets.records(LevelFiles::dailyFolder), LevelFiles::Demand::Playable);
@@ -55,12 +88,48 @@ Bot::Bot(GameDriver& game, QDate firstDay) : m_game(game), m_today(firstDay)
         m_dictionary.append(entry.key);
     m_dictionary.removeDuplicates();
 
-    game.usesShippedContent = true;
-    game.skipsInterstitials = false;
-    game.offersDailyGift = true;
-    game.device().setNow({m_today, morning});
-    game.start();
-    arriveInLevel();
+    m_game.usesShippedContent = true;
+    m_game.skipsInterstitials = false;
+    m_game.offersDailyGift = true;
+    m_game.device().setNow({m_today, morning});
+}
+
+QJsonObject Bot::state() const
+{
+    QJsonArray dailies;
+    for (const qsizetype daily : m_solvedDailyPuzzles)
+        dailies.append(int(daily));
+    return {{"today", m_today.toString(Qt::ISODate)},
+            {"solved", m_solved},
+            {"offers", m_offers},
+            {"ledger", m_ledger.toJson()},
+            {"dailies", dailies},
+            {"extraWords", QJsonArray::fromStringList(m_extraWords)},
+            {"dailyStamps", m_dailyStamps},
+            {"dailyStampsDay", m_dailyStampsDay.toString(Qt::ISODate)},
+            {"doneToday", QJsonArray::fromStringList(doneToday)}};
+}
+
+void Bot::move(const QJsonObject& change, Diary::Kind kind, const std::function<void()>& input,
+               const std::function<bool()>& isTaken)
+{
+    if (m_diary)
+        m_diary->begin(change, state());
+    input();
+    if (isTaken) {
+        for (Seconds waited{}; !isTaken(); waited += GameDriver::frameTime) {
+            if (waited > 5s)
+                m_hands.giveUp("the game has not taken " +
+                               QJsonDocument(change).toJson(QJsonDocument::Compact));
+            m_game.step();
+        }
+    }
+    if (!m_diary)
+        return;
+    // The frame that takes the input, and its save.
+    m_game.step();
+    m_game.finishBackgroundWork();
+    m_diary->done(kind);
 }
 
 void Bot::playUpTo(int solvedLevels)
@@ -83,10 +152,9 @@ void Bot::playLevel()
     if (const QString name = m_game.text("gameplay/levelName"); name != level.puzzleName)
         m_hands.giveUp("the game has opened " + name);
 
-    useHintIfDue();
-    QList<PuzzleWord> bonusWords = level.PuzzleWords;
-    bonusWords.removeIf([](const PuzzleWord& word) { return !word.isBonusWord; });
-    m_ledger.findBonusCells(int(hiddenCells(bonusWords).size()));
+    m_swipedCells.clear();
+    if (usesHints)
+        useHintIfDue();
     if (m_solved % extraWordPeriod == extraWordPeriod - 1)
         findExtraWords(level, 1 + m_solved % 4);
 
@@ -96,19 +164,100 @@ void Bot::playLevel()
         if (breaksOff && index == level.PuzzleWords.size() / 2)
             restartInLevel();
         // Crossing words may have spelt it out, and it may have been the last.
-        if (hiddenCells({word}).isEmpty())
+        if (std::ranges::all_of(word.cells(),
+                                [&](GridPosition place) { return coveredCells().contains(place); }))
             continue;
-        m_hands.swipe(word.word);
+        swipeWord(level, word, false, 0);
         m_game.advance(pauseAfterWord);
     }
-    m_ledger.finishLevel(level);
+}
+
+void Bot::swipeWord(const Puzzle& level, const PuzzleWord& word, bool isDaily, int stamps)
+{
+    // The letters of the words swiped before may still be on their way to their cells.
+    const QList<GridPosition> covered = coveredCells();
+    const auto isComplete = [&](const PuzzleWord& other, bool withWord) {
+        return std::ranges::all_of(other.cells(), [&](GridPosition place) {
+            return covered.contains(place) || (withWord && word.cells().contains(place));
+        });
+    };
+    const int bonusCoins = coinsCompletedBy(
+        level, [&](const PuzzleWord& bonus) { return !isComplete(bonus, false) && isComplete(bonus, true); });
+    m_ledger.findBonusCells(bonusCoins);
+    QJsonObject change{{"coins", bonusCoins}};
+    const bool isLast =
+        std::ranges::all_of(level.PuzzleWords, [&](auto& other) { return isComplete(other, true); });
+    m_swipedCells += word.cells();
+    Diary::Kind kind = Diary::Kind::Word;
+    if (isLast && isDaily) {
+        // The gift of the month's stars is owed from here on, and the game pays it at its next start at the
+        // latest.
+        const int gift = std::max(m_ledger.finishDailyPuzzle(level, m_today, stamps), 0);
+        change = {{"coins", bonusCoins + int(m_extraWords.size()) + gift}, {"dailyTask", 1}};
+        m_ledger.collect(gift);
+        m_monthGift = gift;
+        m_solvedDailyPuzzles.insert(m_today.dayOfYear() % m_dailyPuzzles.size());
+        doneToday.append("daily");
+        m_extraWords.clear();
+        kind = Diary::Kind::Level;
+    } else if (isLast) {
+        const bool endsSection = (m_solved + 1) % puzzlesPerSection == 0;
+        const int reward = endsSection ? Ledger::sectionReward : 0;
+        const int scoreBefore = m_ledger.score();
+        m_ledger.finishLevel(level);
+        change = {{"coins", bonusCoins + int(m_extraWords.size()) + reward},
+                  {"score", m_ledger.score() - scoreBefore},
+                  {"solved", m_solved},
+                  {"levelTask", 1}};
+        if ((m_solved + 1) % puzzlesPerCity == 0)
+            change["stamp"] = level.puzzleUpperLevel;
+        m_ledger.collect(reward);
+        ++m_solved;
+        m_extraWords.clear();
+        kind = Diary::Kind::Level;
+    }
+    const int coinsBefore = m_game.coins();
+    const Screens end = isDaily ? Screens::DailyPuzzleFinsihScreen : Screens::LevelFinishPanel;
+    move(
+        change, kind, [&] { m_hands.swipe(word.word); },
+        [&] { return isLast ? m_game.screen() == end : m_game.coins() >= coinsBefore + bonusCoins; });
+}
+
+QList<GridPosition> Bot::coveredCells()
+{
+    const QQuickItem& board = m_game.item("board");
+    QList<GridPosition> covered = m_swipedCells;
+    for (const QQuickItem* item : board.childItems()) {
+        const auto* cell = qobject_cast<const GridCellController*>(item);
+        const QStringList place = item->objectName().section(' ', 1).split(',');
+        if (cell && cell->isLetterShown() && place.size() == 2)
+            covered.append({place[0].toInt(), place[1].toInt()});
+    }
+    return covered;
+}
+
+int Bot::coinsCompletedBy(const Puzzle& level, const std::function<bool(const PuzzleWord&)>& isCompleted)
+{
+    const QQuickItem& board = m_game.item("board");
+    QList<GridPosition> counted;
+    for (const PuzzleWord& bonus : level.PuzzleWords) {
+        if (!bonus.isBonusWord || !isCompleted(bonus))
+            continue;
+        // The coins that still lie on it: a hint takes those of the cells that it opens.
+        for (const GridPosition place : bonus.cells()) {
+            const GridCellController* cell = cellAt(board, place);
+            if (cell && cell->coin && !cell->earnedCoin && !counted.contains(place))
+                counted.append(place);
+        }
+    }
+    return int(counted.size());
 }
 
 void Bot::leaveFinishPanel()
 {
-    const bool endsSection = ++m_solved % puzzlesPerSection == 0;
+    const bool endsSection = m_solved % puzzlesPerSection == 0;
     if (endsSection)
-        collect("finishPanel", "collectDouble", Ledger::sectionReward);
+        collect("finishPanel", "collectDouble", Ledger::sectionReward, Offer::Paid);
     m_hands.reach("finishPanel/next");
     if (const int shown = numberIn(m_game.text("finishPanel/score")); shown != m_ledger.score())
         m_hands.giveUp(QString("the panel shows a score of %1, not %2").arg(shown).arg(m_ledger.score()));
@@ -133,6 +282,16 @@ void Bot::arriveInLevel()
         useHint(Ledger::PickUpHint);
     else if (m_game.isShown("multiWarning"))
         useHint(Ledger::MultiHint);
+}
+
+void Bot::takeDailyGift()
+{
+    m_hands.tap(QString("dailyGiftPanel/box%1").arg(m_today.day() % 3));
+    // The one amount that the game draws by lot.
+    const int gift = numberIn(m_hands.reach("dailyGiftPanel/collect")->property("text").toString());
+    if (!Ledger::isDailyGift(gift))
+        m_hands.giveUp(QString("the daily gift is %1 coins").arg(gift));
+    collect("dailyGiftPanel", "double", gift, Offer::Offered);
 }
 
 void Bot::restartInLevel()
@@ -174,18 +333,17 @@ void Bot::reachWelcomeScreen()
 
 void Bot::sleep()
 {
-    m_game.quit();
     m_today = m_today.addDays(1);
+    doneToday.clear();
     m_hands.whereabouts = m_today.toString(Qt::ISODate);
-    m_game.device().setNow({m_today, morning});
-    m_game.start();
-
-    m_hands.tap(QString("dailyGiftPanel/box%1").arg(m_today.day() % 3));
-    // The one amount that the game draws by lot.
-    const int gift = numberIn(m_hands.reach("dailyGiftPanel/collect")->property("text").toString());
-    if (!Ledger::isDailyGift(gift))
-        m_hands.giveUp(QString("the daily gift is %1 coins").arg(gift));
-    collect("dailyGiftPanel", "double", gift);
+    // Done once the new day has been taken up, which the gift waits for.
+    move({{"newDay", m_today.dayOfYear()}}, Diary::Kind::Day, [&] {
+        m_game.quit();
+        m_game.device().setNow({m_today, morning});
+        m_game.start();
+        m_hands.reach("dailyGiftPanel/box0");
+    });
+    takeDailyGift();
     checkLedger();
 }
 
@@ -196,14 +354,19 @@ void Bot::playDailyPuzzle()
     m_hands.whereabouts = "The puzzle of " + m_today.toString(Qt::ISODate);
     m_hands.tap("dailyPuzzle");
     arriveInLevel();
+    m_monthGift = 0;
+    m_swipedCells.clear();
+    // Those of a puzzle broken off today count on.
+    if (std::exchange(m_dailyStampsDay, m_today) != m_today)
+        m_dailyStamps = 0;
     findExtraWords(puzzle, m_today.day() % 3);
 
     // An idle day now and then, so that days end with every number of stars.
-    const int stamps = catchStamps(puzzle, m_today.dayOfYear() % 5 != 0);
-    if (const int gift = m_ledger.finishDailyPuzzle(puzzle, m_today, stamps); gift > 0)
-        collect("dailyResult", "collectDouble", gift);
+    catchStamps(puzzle, m_today.dayOfYear() % 5 != 0);
+    if (m_monthGift > 0)
+        collect("dailyResult", "collectDouble", m_monthGift, Offer::Owed);
     m_hands.tap("dailyResult/continue");
-    m_solvedDailyPuzzles.insert(index);
+    Q_ASSERT(m_solvedDailyPuzzles.contains(index));
     arriveInLevel();
     checkLedger();
 }
@@ -211,8 +374,9 @@ void Bot::playDailyPuzzle()
 int Bot::catchStamps(const Puzzle& puzzle, bool chasesThem)
 {
     const QQuickItem& board = m_game.item("board");
-    int stamps = 0;
     QList<PuzzleWord> missing = puzzle.PuzzleWords;
+    // Those of a puzzle that was broken off are found already.
+    missing.removeIf([&](const PuzzleWord& word) { return hiddenCells({word}).isEmpty(); });
     while (!missing.isEmpty()) {
         const GridCellController* stamp = DailyPuzzlePlayer::stampCell(m_game);
         const auto liesUnderStamp = [&](const PuzzleWord& word) {
@@ -222,12 +386,12 @@ int Bot::catchStamps(const Puzzle& puzzle, bool chasesThem)
         std::ranges::stable_partition(missing,
                                       [&](auto& word) { return liesUnderStamp(word) == chasesThem; });
         const PuzzleWord word = missing.takeFirst();
-        stamps += liesUnderStamp(word);
-        m_hands.swipe(word.word);
+        m_dailyStamps += liesUnderStamp(word);
+        swipeWord(puzzle, word, true, m_dailyStamps);
         m_game.advance(landingTime);
         missing.removeIf([&](const PuzzleWord& other) { return hiddenCells({other}).isEmpty(); });
     }
-    return stamps;
+    return m_dailyStamps;
 }
 
 void Bot::useHintIfDue()
@@ -244,6 +408,24 @@ void Bot::useHintIfDue()
 void Bot::useHint(Ledger::Hint hint)
 {
     static const QString buttons[] = {"randomHint", "pickUpHint", "multiHint"};
+    // Which cells it opens is drawn by lot, so what it brings is known only once it is over.
+    if (m_diary)
+        m_diary->holdKills();
+    const Puzzle& level = m_levels.at(m_solved);
+    const bool isRegular = m_game.text("gameplay/levelName") == level.puzzleName;
+    const QQuickItem& board = m_game.item("board");
+    QList<GridPosition> coinCells;
+    for (const PuzzleWord& word : level.PuzzleWords) {
+        for (const GridPosition place : word.cells()) {
+            const GridCellController* cell = cellAt(board, place);
+            if (isRegular && word.isBonusWord && cell && cell->coin && !cell->earnedCoin &&
+                !coinCells.contains(place))
+                coinCells.append(place);
+        }
+    }
+    const QList<GridPosition> hiddenBefore =
+        isRegular ? hiddenCells(level.PuzzleWords) : QList<GridPosition>();
+
     const int lettersBefore = m_game.shownLetters();
     m_hands.tap(buttons[hint]);
     if (hint == Ledger::PickUpHint)
@@ -252,34 +434,110 @@ void Bot::useHint(Ledger::Hint hint)
     if (const int opened = m_game.shownLetters() - lettersBefore;
         opened != (hint == Ledger::MultiHint ? 7 : 1))
         m_hands.giveUp(QString("%1 has opened %2 letters").arg(buttons[hint]).arg(opened));
+
+    // A bonus word that the hint has completed pays the coins that are left on it.
+    int coins = 0;
+    if (isRegular) {
+        const QList<GridPosition> hiddenAfter = hiddenCells(level.PuzzleWords);
+        QList<GridPosition> paid;
+        for (const PuzzleWord& word : level.PuzzleWords) {
+            const auto wasHidden = [&](GridPosition place) { return hiddenBefore.contains(place); };
+            if (!word.isBonusWord || !std::ranges::any_of(word.cells(), wasHidden) ||
+                !hiddenCells({word}).isEmpty())
+                continue;
+            for (const GridPosition place : word.cells()) {
+                const bool isOpenedByHint = wasHidden(place) && !hiddenAfter.contains(place);
+                if (coinCells.contains(place) && !isOpenedByHint && !paid.contains(place))
+                    paid.append(place);
+            }
+        }
+        coins = int(paid.size());
+    }
+    m_ledger.findBonusCells(coins);
+    move({{"coins", coins}}, Diary::Kind::Word, [] {});
+    if (m_diary)
+        m_diary->allowKills();
 }
 
 void Bot::findExtraWords(const Puzzle& puzzle, int count)
 {
+    // Those found before the level was broken off are in the bag already.
+    count -= int(m_extraWords.size());
     for (const QString& word : std::as_const(m_dictionary)) {
-        if (count == 0)
+        if (count <= 0)
             return;
-        if (word.size() < 3 || !spells(puzzle.LettersInPuzzle, word) ||
+        if (word.size() < 3 || !spells(puzzle.LettersInPuzzle, word) || m_extraWords.contains(word) ||
             std::ranges::count(puzzle.PuzzleWords, word, &PuzzleWord::word) > 0)
             continue;
-        m_hands.swipe(word);
-        m_game.advance(pauseAfterWord);
         m_ledger.findExtraWord();
+        m_extraWords.append(word);
+        move({{"extraTask", 1}}, Diary::Kind::Word, [&] { m_hands.swipe(word); });
+        m_game.advance(pauseAfterWord);
         --count;
     }
 }
 
-void Bot::collect(const QString& panel, const QString& doubleButton, int coins)
+void Bot::collect(const QString& panel, const QString& doubleButton, int coins, Offer offer)
 {
     m_hands.reach(panel + "/collect");
-    if (++m_offers % 2 == 0) {
-        m_hands.tap(panel + '/' + doubleButton);
-        Adverts::finishRewarded(m_game);
-        m_ledger.collect(2 * coins);
-    } else {
-        m_hands.tap(panel + "/collect");
-        m_ledger.collect(coins);
+    const bool isGift = offer == Offer::Offered;
+    QJsonObject change;
+    if (isGift) {
+        change["giftDay"] = m_today.dayOfYear();
+        doneToday.append("gift");
     }
+    if (++m_offers % 2 != 0) {
+        // The level's end has paid a section's reward, and the daily puzzle's end has made the month's gift
+        // owed.
+        const int paid = isGift ? coins : 0;
+        m_ledger.collect(paid);
+        change["coins"] = paid;
+        move(change, Diary::Kind::Reward, [&] { m_hands.tap(panel + "/collect"); });
+        return;
+    }
+    move(change, Diary::Kind::Reward, [&] { m_hands.tap(panel + '/' + doubleButton); });
+    const int more = isGift ? 2 * coins : coins;
+    const int before = m_game.coins();
+    m_ledger.collect(more);
+    move(
+        {{"coins", more}}, Diary::Kind::Reward, [&] { Adverts::finishRewarded(m_game); },
+        [&] { return m_game.coins() >= before + more; });
+}
+
+void Bot::collectTasks()
+{
+    m_hands.tap(m_game.isShown("welcome") ? "welcome/dailyTasks" : "gameplay/dailyTasks");
+    // Until the collect buttons have swapped in.
+    m_game.advance(2.5s);
+    const QStringList rows = {"levelTask", "extraWordTask", "dailyPuzzleTask", "videoTask"};
+    for (int task = 0; task < rows.size(); ++task) {
+        if (!m_game.isShown(rows[task] + "/Collect"))
+            continue;
+        const int gift = numberIn(m_game.text(rows[task] + "/CoinText"));
+        m_ledger.collect(gift);
+        move({{"coins", gift}, {"taskCollected", task}}, Diary::Kind::Reward,
+             [&] { m_hands.tap(rows[task] + "/Collect"); });
+    }
+    m_hands.tap("dailyTaskPanel/close");
+    m_game.advance(0.5s);
+}
+
+void Bot::buyCoins()
+{
+    constexpr auto pack = "Pack1";
+    m_hands.tap("shop");
+    m_game.advance(1s);
+    m_game.scrollTo(QString(pack) + "/PriceBg");
+    const int coins = numberIn(m_game.text(QString(pack) + "/CoinCount"));
+    m_hands.tap(QString(pack) + "/PriceBg");
+    const int before = m_game.coins();
+    m_ledger.collect(coins);
+    doneToday.append("bought");
+    move(
+        {{"coins", coins}, {"purchase", pack}}, Diary::Kind::Reward, [&] { m_hands.tap("sandboxSheet/buy"); },
+        [&] { return m_game.coins() >= before + coins; });
+    m_hands.tap("shopPanel/close");
+    m_game.advance(0.5s);
 }
 
 void Bot::checkLedger()

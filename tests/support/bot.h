@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/bot_hands.h"
+#include "support/diary.h"
 #include "support/ledger.h"
 
 /// Plays the shipped game from its first launch. It knows the level files and the dictionary; all else it
@@ -10,6 +11,11 @@ class Bot {
 public:
     /// Starts the game, which must be a fresh installation.
     Bot(GameDriver& game, QDate firstDay);
+    /// Goes on with a journey that a bot in another process began on the same installation, from what it
+    /// wrote down of itself in its diary.
+    Bot(GameDriver& game, const QJsonObject& state, Diary& diary);
+    /// All that the bot remembers.
+    QJsonObject state() const;
 
     /// Plays on until so many levels are solved. It stops in the next level, or at the panel that ends the
     /// journey.
@@ -18,6 +24,10 @@ public:
     void sleep();
     /// From the welcome screen, and on into the next level.
     void playDailyPuzzle();
+    /// From a level: takes the coins of each daily task that is finished.
+    void collectTasks();
+    /// From a level: buys the smallest coin pack.
+    void buyCoins();
     /// To the welcome screen.
     void restart();
     void checkLedger();
@@ -30,8 +40,27 @@ public:
 
     /// Whether some levels are broken off half way, by closing or killing the game.
     bool restartsInLevels = true;
+    /// Whether it uses hints now and then, beyond those that a tutorial gives.
+    bool usesHints = true;
+    QDate today() const { return m_today; }
+    int solved() const { return m_solved; }
+    /// The day's moves that are behind it, for a bot that picks up a day.
+    QStringList doneToday;
 
 private:
+    /// Where the diary has it, a move that earns or spends: the change that it brings is written down, with
+    /// the bot as it is after it, before the move; and that the move is done, once its frame is saved.
+    void move(const QJsonObject& change, Diary::Kind kind, const std::function<void()>& input,
+              const std::function<bool()>& isTaken = {});
+    /// Swipes a word of the level, knowing what it brings.
+    void swipeWord(const Puzzle& level, const PuzzleWord& word, bool isDaily, int stamps);
+    /// The coins that lie on the bonus words that are completed.
+    int coinsCompletedBy(const Puzzle& level, const std::function<bool(const PuzzleWord&)>& isCompleted);
+    /// The cells whose letters are shown, or on their way.
+    QList<GridPosition> coveredCells();
+    void takeDailyGift();
+    void readContent();
+
     void playLevel();
     void leaveFinishPanel();
     void arriveInLevel();
@@ -42,8 +71,14 @@ private:
     void useHint(Ledger::Hint hint);
     void findExtraWords(const Puzzle& puzzle, int count);
     int catchStamps(const Puzzle& puzzle, bool chasesThem);
+    /// What the collect button of an offer still pays.
+    enum class Offer {
+        Paid,   // a section's reward, the player's from the level's end
+        Owed,   // the month's gift, which the game pays at the next start if it is not collected
+        Offered // the daily gift
+    };
     /// Takes an offer of so many coins, every other time doubled by a video.
-    void collect(const QString& panel, const QString& doubleButton, int coins);
+    void collect(const QString& panel, const QString& doubleButton, int coins, Offer offer);
 
     QList<GridPosition> hiddenCells(const QList<PuzzleWord>& words);
 
@@ -59,4 +94,13 @@ private:
     QSet<qsizetype> m_solvedDailyPuzzles;
     int m_offers = 0;
     int m_restarts = 0;
+    /// The extra words found in the level on the board.
+    QStringList m_extraWords;
+    /// The cells of the words swiped in the level on the board.
+    QList<GridPosition> m_swipedCells;
+    /// The stamps caught in today's puzzle, and the month's gift that its end has brought.
+    int m_dailyStamps = 0;
+    QDate m_dailyStampsDay;
+    int m_monthGift = 0;
+    Diary* m_diary = nullptr;
 };

@@ -35,7 +35,18 @@ void writeJsonFile(const QString& path, const QJsonObject& object)
 }
 } // namespace
 
-GameDriver::GameDriver(const QString& parentFolder) : m_folder(temporaryFolderPattern(parentFolder))
+GameDriver::GameDriver(const QString& parentFolder)
+    : m_folder(std::in_place, temporaryFolderPattern(parentFolder)), m_root(m_folder->path())
+{
+    setUp();
+}
+
+GameDriver::GameDriver(const KeptFolder& folder) : m_root(folder.path)
+{
+    setUp();
+}
+
+void GameDriver::setUp()
 {
     // For looking at every screen in another shape: DUVERU_TEST_WINDOW=540x1200.
     if (const QStringList sides = qEnvironmentVariable("DUVERU_TEST_WINDOW").split('x'); sides.size() == 2)
@@ -141,6 +152,8 @@ void GameDriver::step()
 {
     WindowDriver::step();
     m_device->advance(frameTime);
+    if (afterEachStep)
+        afterEachStep();
 }
 
 QJsonObject GameDriver::savedPreferences() const

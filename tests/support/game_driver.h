@@ -33,6 +33,11 @@ class GameDriver : public WindowDriver {
 public:
     /// Its files lie under that folder, or else in memory.
     explicit GameDriver(const QString& parentFolder = {});
+    /// The files of an installation that outlives the driver, such as one that a killed game leaves behind.
+    struct KeptFolder {
+        QString path;
+    };
+    explicit GameDriver(const KeptFolder& folder);
     ~GameDriver() override;
 
     /// Starts on the data folder as it is, and stays on the loading screen.
@@ -72,9 +77,9 @@ public:
     GridCellController* firstHiddenCell();
     int shownLetters();
 
-    QDir dataFolder() const { return m_folder.filePath("data"); }
+    QDir dataFolder() const { return m_root.filePath("data"); }
     /// Files here hide the shipped assets of the same name.
-    QDir assetFolder() const { return m_folder.filePath("assets"); }
+    QDir assetFolder() const { return m_root.filePath("assets"); }
     /// `preferences.json` as it is on the disk.
     QJsonObject savedPreferences() const;
     void setRemoteValues(const QJsonObject& settings, const QJsonObject& config = {});
@@ -107,12 +112,16 @@ public:
     bool offersDailyGift = false;
     QSize windowSize{540, 960};
     quint32 seed = 1;
+    /// Called after every frame that the driver steps.
+    std::function<void()> afterEachStep;
 
 private:
+    void setUp();
     void writeFixtures();
     void forgetLastGift();
 
-    QTemporaryDir m_folder;
+    std::optional<QTemporaryDir> m_folder;
+    QDir m_root;
     std::shared_ptr<Settings> m_settings = std::make_shared<Settings>();
     std::shared_ptr<TestDevice> m_device = std::make_shared<TestDevice>();
     std::shared_ptr<TestAudio> m_audio = std::make_shared<TestAudio>();

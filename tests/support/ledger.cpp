@@ -1,5 +1,28 @@
 #include "support/ledger.h"
 
+#include <QJsonArray>
+
+QJsonObject Ledger::toJson() const
+{
+    return {{"coins", m_coins},
+            {"score", m_score},
+            {"freeUses", QJsonArray{m_hints[0].freeUses, m_hints[1].freeUses, m_hints[2].freeUses}},
+            {"month", m_month},
+            {"monthStars", m_monthStars}};
+}
+
+Ledger Ledger::fromJson(const QJsonObject& json)
+{
+    Ledger ledger;
+    ledger.m_coins = json["coins"].toInt();
+    ledger.m_score = json["score"].toInt();
+    for (int hint = 0; hint < 3; ++hint)
+        ledger.m_hints[hint].freeUses = json["freeUses"][hint].toInt();
+    ledger.m_month = json["month"].toInt();
+    ledger.m_monthStars = json["monthStars"].toInt();
+    return ledger;
+}
+
 bool Ledger::affords(Hint hint) const
 {
     return m_hints[hint].freeUses > 0 || m_coins >= m_hints[hint].price;

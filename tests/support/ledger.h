@@ -3,6 +3,7 @@
 #include "core/progress/puzzle.h"
 
 #include <QDate>
+#include <QJsonObject>
 
 /// What a player who knows the rules expects to own. It has its own numbers and its own sums on purpose:
 /// it would prove nothing if it asked the game for either.
@@ -23,6 +24,10 @@ public:
     /// Gives the gift that the day's stars have brought on offer, or 0.
     int finishDailyPuzzle(const Puzzle& puzzle, QDate day, int stamps);
     void collect(int coins) { m_coins += coins; }
+
+    /// For a bot that goes on in another process.
+    QJsonObject toJson() const;
+    static Ledger fromJson(const QJsonObject& json);
 
     static constexpr int sectionReward = 20;
     static bool isDailyGift(int coins) { return coins >= 20 && coins <= 50 && coins % 5 == 0; }

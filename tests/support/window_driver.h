@@ -62,11 +62,12 @@ public:
 
     /// How long, in real time, a frame waits for background work before it counts as stalled.
     Seconds patience = 10s;
+    /// Waits for the background work that is under way, such as the save that the last frame began.
+    void finishBackgroundWork();
 
 protected:
     /// Keeps the window from painting, but for screenshots.
     void skipPainting();
-    void finishBackgroundWork();
 
 private:
     void layOut();
