@@ -39,6 +39,16 @@ QByteArray redThenBlueVideo()
         picture + "videotestsrc pattern=blue" + picture);
 }
 
+/// The WebM grown to the size by an element that players skip: an EBML Void, its length in eight bytes.
+QByteArray grownTo(QByteArray webm, qsizetype size)
+{
+    const qsizetype padding = size - webm.size() - 9;
+    webm += "\xEC\x01";
+    for (int shift = 48; shift >= 0; shift -= 8)
+        webm += char(padding >> shift);
+    return webm + QByteArray(padding, '\0');
+}
+
 class CrossPromotion : public GameTest {
 protected:
     CrossPromotion()
@@ -127,8 +137,7 @@ TEST_F(CrossPromotion, ALoginPageIsNotKeptAsAVideoAndIsAskedForAgainAtTheNextLau
     game.playAt({.level = 3});
     EXPECT_THAT(storedVideos(), ElementsAre("bahce.webm"));
     EXPECT_EQ(Files::read(game.dataFolder().filePath("bahce.webm")), video);
-    EXPECT_TRUE(
-        game.log.contains("giris.webm: The answer is no video: it came as text/html and reads as text/html"));
+    EXPECT_TRUE(game.log.contains("giris.webm: It is no video: it came as text/html and reads as text/html"));
     EXPECT_TRUE(game.log.contains("A promotion is left out: \"../kacak.webm\" is no name for a video"));
 
     game.solveLevel();
@@ -187,9 +196,31 @@ TEST_F(CrossPromotion, AVideoIsKnownByTheTypeItComesAsOrByItsFirstBytes)
     game.advance(5s);
     for (const auto& [file, page, isKept] : answers) {
         EXPECT_EQ(site.requests().filter("/video/" + file).size(), isKept ? 1 : 2) << file.toStdString();
-        EXPECT_EQ(game.log.lines().filter(file + ": The answer is").size(), isKept ? 0 : 2)
-            << file.toStdString();
+        EXPECT_EQ(game.log.lines().filter(file + ": It is").size(), isKept ? 0 : 2) << file.toStdString();
     }
+}
+
+TEST_F(CrossPromotion, AVideoLargerThanAnAnswerHeldInMemoryIsStoredWhole)
+{
+    const QByteArray large = grownTo(redThenBlueVideo(), 48'000'000);
+    site.serve(turkishList, "2\nBüyük\ncom.buyuk\nbuyuk.webm\nSayfa\ncom.sayfa\nsayfa.webm\n");
+    site.serve("/video/buyuk.webm", large);
+    site.serve("/video/sayfa.webm", TestSite::whole(loginPage, "text/html"));
+
+    game.playAt({.level = 3});
+    EXPECT_THAT(storedVideos(), ElementsAre("buyuk.webm"));
+    EXPECT_TRUE(Files::read(game.dataFolder().filePath("buyuk.webm")) == large);
+    EXPECT_TRUE(game.log.contains("sayfa.webm: It is no video"));
+
+    game.solveLevel();
+    EXPECT_EQ(game.text("promotion/name"), "Sayfa");
+    solveNextLevel();
+    EXPECT_EQ(game.text("promotion/name"), "Büyük");
+    EXPECT_TRUE(videoTurns(Qt::blue, "promotion_large_video"));
+
+    game.restart();
+    EXPECT_THAT(site.requests().filter("/video/"),
+                ElementsAre("GET /video/buyuk.webm", "GET /video/sayfa.webm", "GET /video/sayfa.webm"));
 }
 
 TEST_F(CrossPromotion, PanelsTakeTurnsAndWaitForVideosThatAreMissingOrBroken)

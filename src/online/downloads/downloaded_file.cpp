@@ -1,9 +1,12 @@
 #include "online/downloads/downloaded_file.h"
 
 #include "online/downloads/web_picture.h"
-#include "platform/files.h"
 
+#include <QFile>
 #include <QMimeDatabase>
+
+#include <atomic>
+#include <filesystem>
 
 namespace {
 /// A Matroska file reads as no kind of media, for its first bytes do not tell a film from a song.
@@ -11,34 +14,67 @@ bool isVideo(const QMimeType& type)
 {
     return type.name().startsWith("video/") || type.inherits("application/x-matroska");
 }
+
+QByteArray typeOf(const HttpResponse& response)
+{
+    return response.headers.value("content-type").split(';').first().trimmed().toLower();
+}
+
+QString whyRefused(const QString& path, const QByteArray& type, ContentCheck check)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return check(file, type);
+}
+
+/// Replaces whatever lies under the new name.
+QString move(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
+                            error);
+    return error ? QString::fromStdString(error.message()) : QString();
+}
 } // namespace
 
-QString storeDownload(const HttpResponse& response, const QString& path, ContentCheck check)
+QString downloadPathFor(const QString& path)
 {
-    QString error = response.succeeded() ? check(response) : response.error;
+    static std::atomic<int> downloads;
+    return QString("%1.%2.part").arg(path).arg(++downloads);
+}
+
+QString storeDownload(const HttpResponse& response, const QString& download, const QString& path,
+                      ContentCheck check)
+{
+    QString error = response.error;
     if (error.isEmpty())
-        Files::write(path, response.body, &error);
+        error = whyRefused(download, typeOf(response), check);
+    if (error.isEmpty())
+        error = move(download, path);
+    if (!error.isEmpty())
+        QFile::remove(download);
     return error;
 }
 
-QString whyNoPicture(const HttpResponse& response)
+QString whyNoPicture(QIODevice& file, const QByteArray&)
 {
-    return WebPicture::decode(response.body).error;
+    return WebPicture::decode(file).error;
 }
 
-QString whyNoVideo(const HttpResponse& response)
+QString whyNoVideo(QIODevice& file, const QByteArray& type)
 {
     // Far more than any container's signature needs.
     constexpr qsizetype firstBytes = 4096;
 
-    if (response.body.isEmpty())
-        return "The answer is empty";
-    const QByteArray type = response.headers.value("content-type").split(';').first().trimmed().toLower();
+    if (file.size() == 0)
+        return "It is empty";
     if (type.startsWith("video/"))
         return {};
-    const QMimeType content = QMimeDatabase().mimeTypeForData(response.body.left(firstBytes));
+    const QMimeType content = QMimeDatabase().mimeTypeForData(file.read(firstBytes));
     if (isVideo(content))
         return {};
-    return QString("The answer is no video: it came as %1 and reads as %2")
-        .arg(type.isEmpty() ? "nothing" : QString(type), content.name());
+    if (type.isEmpty())
+        return "It is no video: it reads as " + content.name();
+    return QString("It is no video: it came as %1 and reads as %2").arg(QString(type), content.name());
 }

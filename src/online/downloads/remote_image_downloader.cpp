@@ -51,10 +51,12 @@ Routine RemoteImageDownloader::GetImageList()
 
 Routine RemoteImageDownloader::DownloadFile(QString fileName)
 {
-    const HttpRequest request{.url = addressOf(ImageURL, fileName), .timeout = 20s};
+    const QString path = DownloadedPictures::pathOf(fileName);
+    const HttpRequest request{
+        .url = addressOf(ImageURL, fileName), .timeout = 20s, .saveTo = downloadPathFor(path)};
     const HttpResponse response = co_await platform().http->send(request);
-    auto storing = inBackground([response, path = DownloadedPictures::pathOf(fileName)] {
-        return storeDownload(response, path, whyNoPicture);
+    auto storing = inBackground([response, download = request.saveTo, path] {
+        return storeDownload(response, download, path, whyNoPicture);
     });
     const QString error = co_await std::move(storing);
     if (error.isEmpty()) {
