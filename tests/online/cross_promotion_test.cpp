@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QThread>
+#include <QtEndian>
 
 namespace {
 using testing::ElementsAre;
@@ -49,6 +50,18 @@ QByteArray grownTo(QByteArray webm, qsizetype size)
     return webm + QByteArray(padding, '\0');
 }
 
+/// An MP4 whose file type box names no brand but this one, as those of fragmenting writers often do.
+QByteArray mp4OfBrand(const QByteArray& brand)
+{
+    QByteArray mp4 = encoded("videotestsrc num-buffers=2 ! vp9enc ! mp4mux ! filesink location=video");
+    // The box's size and "ftyp", then the major brand, a version and the compatible brands.
+    const qsizetype boxEnd = qFromBigEndian<quint32>(mp4.constData());
+    mp4.replace(8, 4, brand);
+    for (qsizetype brandAt = 16; brandAt < boxEnd; brandAt += 4)
+        mp4.replace(brandAt, 4, brand);
+    return mp4;
+}
+
 class CrossPromotion : public GameTest {
 protected:
     CrossPromotion()
@@ -82,7 +95,7 @@ protected:
     /// The data folder's videos, with any file that is still being written.
     QStringList storedVideos() const
     {
-        return game.dataFolder().entryList({"*.webm*", "*.mp4*", "*.mkv*", "*.mov*"},
+        return game.dataFolder().entryList({"*.webm*", "*.mp4*", "*.mkv*", "*.mov*", "*.ogv*"},
                                            QDir::Files | QDir::Hidden);
     }
 
@@ -162,6 +175,7 @@ TEST_F(CrossPromotion, AVideoIsKnownByTheTypeItComesAsOrByItsFirstBytes)
         encoded("videotestsrc num-buffers=2 ! vp8enc ! matroskamux ! filesink location=video");
     const QByteArray quickTime =
         encoded("videotestsrc num-buffers=2 ! jpegenc ! qtmux ! filesink location=video");
+    const QByteArray ogg = encoded("videotestsrc num-buffers=2 ! vp8enc ! oggmux ! filesink location=video");
     struct Answer {
         QString file;
         TestSite::Page page;
@@ -173,6 +187,12 @@ TEST_F(CrossPromotion, AVideoIsKnownByTheTypeItComesAsOrByItsFirstBytes)
         {"mistyped.webm", TestSite::whole(webm, "text/html"), true},
         {"matroska.mkv", TestSite::whole(matroska), true},
         {"quicktime.mov", TestSite::whole(quickTime, "application/octet-stream"), true},
+        {"ogg.ogv", TestSite::whole(ogg), true},
+        // Object stores send whatever they hold as octets.
+        {"iso5.mp4", TestSite::whole(mp4OfBrand("iso5"), "binary/octet-stream"), true},
+        {"iso6.mp4", TestSite::whole(mp4OfBrand("iso6"), "binary/octet-stream"), true},
+        {"dash.mp4", TestSite::whole(mp4OfBrand("dash"), "binary/octet-stream"), true},
+        {"avc1.mp4", TestSite::whole(mp4OfBrand("avc1"), "binary/octet-stream"), true},
         {"login.webm", TestSite::whole(loginPage, "text/html"), false},
         {"login-as-octets.webm", TestSite::whole(loginPage), false},
         {"text.mp4", TestSite::whole("This is no video.", "text/plain"), false},

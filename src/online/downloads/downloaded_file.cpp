@@ -9,10 +9,24 @@
 #include <filesystem>
 
 namespace {
-/// A Matroska file reads as no kind of media, for its first bytes do not tell a film from a song.
-bool isVideo(const QMimeType& type)
+/// The opening bytes of the containers that a video comes in. The MIME database knows the ISO family only
+/// by a few of its brands, and not those of fragmenting writers, and reads Matroska and most Ogg as no kind
+/// of media, for their first bytes do not tell a film from a song.
+struct Signature {
+    qsizetype offset;
+    QByteArrayView bytes;
+};
+constexpr Signature videoSignatures[] = {
+    {4, "ftyp"},             // ISO media: MP4, QuickTime, 3GP, CMAF, whatever the brand
+    {0, "\x1A\x45\xDF\xA3"}, // Matroska and WebM
+    {0, "OggS"},
+};
+
+bool opensAVideo(const QByteArray& firstBytes)
 {
-    return type.name().startsWith("video/") || type.inherits("application/x-matroska");
+    return std::ranges::any_of(videoSignatures, [&](const Signature& signature) {
+        return firstBytes.mid(signature.offset, signature.bytes.size()) == signature.bytes;
+    });
 }
 
 QByteArray typeOf(const HttpResponse& response)
@@ -71,8 +85,11 @@ QString whyNoVideo(QIODevice& file, const QByteArray& type)
         return "It is empty";
     if (type.startsWith("video/"))
         return {};
-    const QMimeType content = QMimeDatabase().mimeTypeForData(file.read(firstBytes));
-    if (isVideo(content))
+    const QByteArray opening = file.read(firstBytes);
+    if (opensAVideo(opening))
+        return {};
+    const QMimeType content = QMimeDatabase().mimeTypeForData(opening);
+    if (content.name().startsWith("video/"))
         return {};
     if (type.isEmpty())
         return "It is no video: it reads as " + content.name();
