@@ -176,35 +176,37 @@ TEST_F(CrossPromotion, AVideoIsKnownByTheTypeItComesAsOrByItsFirstBytes)
     const QByteArray quickTime =
         encoded("videotestsrc num-buffers=2 ! jpegenc ! qtmux ! filesink location=video");
     const QByteArray ogg = encoded("videotestsrc num-buffers=2 ! vp8enc ! oggmux ! filesink location=video");
+    enum Kept { No, Yes, UntilTheNextLaunch };
     struct Answer {
         QString file;
         TestSite::Page page;
-        bool isKept;
+        Kept kept;
     };
     const Answer answers[] = {
-        {"typed.mp4", TestSite::whole("not looked at", "Video/MP4; codecs=avc1"), true},
-        {"video-as-octets.webm", TestSite::whole(webm), true},
-        {"mistyped.webm", TestSite::whole(webm, "text/html"), true},
-        {"matroska.mkv", TestSite::whole(matroska), true},
-        {"quicktime.mov", TestSite::whole(quickTime, "application/octet-stream"), true},
-        {"ogg.ogv", TestSite::whole(ogg), true},
+        // At the next launch there is no type to go by, and its bytes are no video.
+        {"typed.mp4", TestSite::whole("not looked at", "Video/MP4; codecs=avc1"), UntilTheNextLaunch},
+        {"video-as-octets.webm", TestSite::whole(webm), Yes},
+        {"mistyped.webm", TestSite::whole(webm, "text/html"), Yes},
+        {"matroska.mkv", TestSite::whole(matroska), Yes},
+        {"quicktime.mov", TestSite::whole(quickTime, "application/octet-stream"), Yes},
+        {"ogg.ogv", TestSite::whole(ogg), Yes},
         // Object stores send whatever they hold as octets.
-        {"iso5.mp4", TestSite::whole(mp4OfBrand("iso5"), "binary/octet-stream"), true},
-        {"iso6.mp4", TestSite::whole(mp4OfBrand("iso6"), "binary/octet-stream"), true},
-        {"dash.mp4", TestSite::whole(mp4OfBrand("dash"), "binary/octet-stream"), true},
-        {"avc1.mp4", TestSite::whole(mp4OfBrand("avc1"), "binary/octet-stream"), true},
-        {"login.webm", TestSite::whole(loginPage, "text/html"), false},
-        {"login-as-octets.webm", TestSite::whole(loginPage), false},
-        {"text.mp4", TestSite::whole("This is no video.", "text/plain"), false},
-        {"picture.webm", TestSite::whole(plainPicture(Qt::red, "png"), "image/png"), false},
-        {"empty.mp4", TestSite::whole("", "video/mp4"), false},
+        {"iso5.mp4", TestSite::whole(mp4OfBrand("iso5"), "binary/octet-stream"), Yes},
+        {"iso6.mp4", TestSite::whole(mp4OfBrand("iso6"), "binary/octet-stream"), Yes},
+        {"dash.mp4", TestSite::whole(mp4OfBrand("dash"), "binary/octet-stream"), Yes},
+        {"avc1.mp4", TestSite::whole(mp4OfBrand("avc1"), "binary/octet-stream"), Yes},
+        {"login.webm", TestSite::whole(loginPage, "text/html"), No},
+        {"login-as-octets.webm", TestSite::whole(loginPage), No},
+        {"text.mp4", TestSite::whole("This is no video.", "text/plain"), No},
+        {"picture.webm", TestSite::whole(plainPicture(Qt::red, "png"), "image/png"), No},
+        {"empty.mp4", TestSite::whole("", "video/mp4"), No},
     };
     QByteArray list = QByteArray::number(std::size(answers));
     QStringList kept;
     for (const auto& [file, page, isKept] : answers) {
         list += "\nOyun\ncom.oyun\n" + file.toUtf8();
         site.serve("/video/" + file, page);
-        if (isKept)
+        if (isKept != No)
             kept.append(file);
     }
     site.serve(turkishList, list);
@@ -214,33 +216,53 @@ TEST_F(CrossPromotion, AVideoIsKnownByTheTypeItComesAsOrByItsFirstBytes)
 
     game.restart();
     game.advance(5s);
+    EXPECT_THAT(storedVideos(), testing::UnorderedElementsAreArray(kept));
     for (const auto& [file, page, isKept] : answers) {
-        EXPECT_EQ(site.requests().filter("/video/" + file).size(), isKept ? 1 : 2) << file.toStdString();
-        EXPECT_EQ(game.log.lines().filter(file + ": It is").size(), isKept ? 0 : 2) << file.toStdString();
+        EXPECT_EQ(site.requests().filter("/video/" + file).size(), isKept == Yes ? 1 : 2)
+            << file.toStdString();
+        EXPECT_EQ(game.log.lines().filter(file + ": It is").size(), isKept == No ? 2 : 0)
+            << file.toStdString();
+        EXPECT_EQ(game.log.lines().filter(file + " is removed").size(), isKept == UntilTheNextLaunch ? 1 : 0)
+            << file.toStdString();
     }
 }
 
-TEST_F(CrossPromotion, AVideoLargerThanAnAnswerHeldInMemoryIsStoredWhole)
+TEST_F(CrossPromotion, ALargeVideoAFragmentedOneAndOneInPlaceOfALoginPageKeptBeforeAreStoredWhole)
 {
+    // Larger than any answer that is held in memory.
     const QByteArray large = grownTo(redThenBlueVideo(), 48'000'000);
-    site.serve(turkishList, "2\nBüyük\ncom.buyuk\nbuyuk.webm\nSayfa\ncom.sayfa\nsayfa.webm\n");
+    const QByteArray fragmented = mp4OfBrand("iso5");
+    const QByteArray video = redThenBlueVideo();
+    site.serve(turkishList, "4\nParçalı\ncom.parcali\nparcali.mp4\nBüyük\ncom.buyuk\nbuyuk.webm\n"
+                            "Giriş\ncom.giris\ngiris.webm\nSayfa\ncom.sayfa\nsayfa.webm\n");
     site.serve("/video/buyuk.webm", large);
+    site.serve("/video/parcali.mp4", TestSite::whole(fragmented, "binary/octet-stream"));
+    site.serve("/video/giris.webm", video);
     site.serve("/video/sayfa.webm", TestSite::whole(loginPage, "text/html"));
+    // As a version that kept whatever came with status 200 left it.
+    Files::write(game.dataFolder().filePath("giris.webm"), loginPage);
 
     game.playAt({.level = 3});
-    EXPECT_THAT(storedVideos(), ElementsAre("buyuk.webm"));
+    EXPECT_THAT(storedVideos(), testing::UnorderedElementsAre("buyuk.webm", "parcali.mp4", "giris.webm"));
     EXPECT_TRUE(Files::read(game.dataFolder().filePath("buyuk.webm")) == large);
+    EXPECT_EQ(Files::read(game.dataFolder().filePath("parcali.mp4")), fragmented);
+    EXPECT_EQ(Files::read(game.dataFolder().filePath("giris.webm")), video);
+    EXPECT_TRUE(game.log.contains("giris.webm is removed and asked for again: It is no video: it reads as "
+                                  "text/html"));
     EXPECT_TRUE(game.log.contains("sayfa.webm: It is no video"));
 
     game.solveLevel();
-    EXPECT_EQ(game.text("promotion/name"), "Sayfa");
-    solveNextLevel();
     EXPECT_EQ(game.text("promotion/name"), "Büyük");
     EXPECT_TRUE(videoTurns(Qt::blue, "promotion_large_video"));
+    solveNextLevel();
+    EXPECT_EQ(game.text("promotion/name"), "Giriş");
+    EXPECT_TRUE(videoTurns(Qt::blue, "promotion_in_place_of_a_login_page"));
 
     game.restart();
     EXPECT_THAT(site.requests().filter("/video/"),
-                ElementsAre("GET /video/buyuk.webm", "GET /video/sayfa.webm", "GET /video/sayfa.webm"));
+                ElementsAre("GET /video/parcali.mp4", "GET /video/buyuk.webm", "GET /video/giris.webm",
+                            "GET /video/sayfa.webm", "GET /video/sayfa.webm"));
+    EXPECT_THAT(storedVideos(), testing::UnorderedElementsAre("buyuk.webm", "parcali.mp4", "giris.webm"));
 }
 
 TEST_F(CrossPromotion, PanelsTakeTurnsAndWaitForVideosThatAreMissingOrBroken)

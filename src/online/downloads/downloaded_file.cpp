@@ -71,6 +71,14 @@ QString storeDownload(const HttpResponse& response, const QString& download, con
     return error;
 }
 
+QString removeUnlessItPasses(const QString& path, ContentCheck check)
+{
+    const QString error = whyRefused(path, {}, check);
+    if (!error.isEmpty())
+        QFile::remove(path);
+    return error;
+}
+
 QString whyNoPicture(QIODevice& file, const QByteArray&)
 {
     return WebPicture::decode(file).error;

@@ -21,6 +21,9 @@ QString downloadPathFor(const QString& path);
 QString storeDownload(const HttpResponse& response, const QString& download, const QString& path,
                       ContentCheck check);
 
+/// Removes a file kept before that fails the check, and gives why. Safe on any thread.
+QString removeUnlessItPasses(const QString& path, ContentCheck check);
+
 /// A JPEG or PNG that decodes.
 QString whyNoPicture(QIODevice& file, const QByteArray& type);
 /// A video, by the type that the server gives or by its first bytes.
