@@ -64,6 +64,11 @@ Routine RemoteImageDownloader::DownloadFile(QString fileName)
         m_hasDownloaded = true;
         setPlayerPrefs(fileName);
     } else {
+        // It is tried again every few seconds for as long as the game runs.
+        if (!m_failuresLogged.contains(fileName)) {
+            m_failuresLogged.insert(fileName);
+            Log::error(fileName + ": " + error);
+        }
         co_await wait(5s);
         run(DownloadFile(fileName));
     }
