@@ -152,6 +152,39 @@ TEST_F(BackgroundDownload, OnlyAPictureIsMarkedAndAnythingElseIsTriedAgainAfterF
     EXPECT_EQ(game.events().count("DownloadOperation"), 2);
 }
 
+TEST_F(BackgroundDownload, EachFailingPictureIsLoggedOnceALaunchWithWhy)
+{
+    struct Failure {
+        QString file;
+        TestSite::Page page;
+        QString reason;
+    };
+    const Failure failures[] = {
+        {"istanbul1.jpg", TestSite::status(404), "Not Found"},
+        {"istanbul2.jpg", TestSite::whole("<html>Ağa bağlanmak için giriş yapın</html>"), "no picture"},
+        {"istanbul3.jpg", TestSite::cutOff(picture), "closed"},
+    };
+    game.levels = FixtureLevels::regularList().first(2 * puzzlesPerSection + 1);
+    for (const Failure& failure : failures)
+        site.serve("/imagesfennmark/" + failure.file, failure.page);
+    const auto logged = [&](const QString& file) { return game.log.lines().filter(file + ": "); };
+
+    game.start();
+    game.advance(60s);
+    EXPECT_GT(site.requests().size(), 4 * std::size(failures));
+    for (const Failure& failure : failures) {
+        ASSERT_EQ(logged(failure.file).size(), 1) << failure.file.toStdString();
+        EXPECT_THAT(logged(failure.file).first().toStdString(),
+                    testing::HasSubstr(failure.reason.toStdString()));
+    }
+
+    game.restart();
+    game.advance(30s);
+    for (const Failure& failure : failures)
+        EXPECT_EQ(logged(failure.file).size(), 2) << failure.file.toStdString();
+    EXPECT_THAT(markers(), IsEmpty());
+}
+
 TEST_F(BackgroundDownload, AStalledDownloadHoldsUpNoOtherAndIsGivenUpAfterTwentySeconds)
 {
     site.serve(first, site.stall());

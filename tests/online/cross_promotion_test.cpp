@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QThread>
+#include <QtEndian>
 
 namespace {
 using testing::ElementsAre;
@@ -37,6 +38,28 @@ QByteArray redThenBlueVideo()
         "concat name=parts ! vp8enc ! webmmux name=file streamable=false ! filesink location=video "
         "audiotestsrc num-buffers=43 ! vorbisenc ! file. videotestsrc pattern=red" +
         picture + "videotestsrc pattern=blue" + picture);
+}
+
+/// The WebM grown to the size by an element that players skip: an EBML Void, its length in eight bytes.
+QByteArray grownTo(QByteArray webm, qsizetype size)
+{
+    const qsizetype padding = size - webm.size() - 9;
+    webm += "\xEC\x01";
+    for (int shift = 48; shift >= 0; shift -= 8)
+        webm += char(padding >> shift);
+    return webm + QByteArray(padding, '\0');
+}
+
+/// An MP4 whose file type box names no brand but this one, as those of fragmenting writers often do.
+QByteArray mp4OfBrand(const QByteArray& brand)
+{
+    QByteArray mp4 = encoded("videotestsrc num-buffers=2 ! vp9enc ! mp4mux ! filesink location=video");
+    // The box's size and "ftyp", then the major brand, a version and the compatible brands.
+    const qsizetype boxEnd = qFromBigEndian<quint32>(mp4.constData());
+    mp4.replace(8, 4, brand);
+    for (qsizetype brandAt = 16; brandAt < boxEnd; brandAt += 4)
+        mp4.replace(brandAt, 4, brand);
+    return mp4;
 }
 
 class CrossPromotion : public GameTest {
@@ -72,7 +95,7 @@ protected:
     /// The data folder's videos, with any file that is still being written.
     QStringList storedVideos() const
     {
-        return game.dataFolder().entryList({"*.webm*", "*.mp4*", "*.mkv*", "*.mov*"},
+        return game.dataFolder().entryList({"*.webm*", "*.mp4*", "*.mkv*", "*.mov*", "*.ogv*"},
                                            QDir::Files | QDir::Hidden);
     }
 
@@ -127,8 +150,7 @@ TEST_F(CrossPromotion, ALoginPageIsNotKeptAsAVideoAndIsAskedForAgainAtTheNextLau
     game.playAt({.level = 3});
     EXPECT_THAT(storedVideos(), ElementsAre("bahce.webm"));
     EXPECT_EQ(Files::read(game.dataFolder().filePath("bahce.webm")), video);
-    EXPECT_TRUE(
-        game.log.contains("giris.webm: The answer is no video: it came as text/html and reads as text/html"));
+    EXPECT_TRUE(game.log.contains("giris.webm: It is no video: it came as text/html and reads as text/html"));
     EXPECT_TRUE(game.log.contains("A promotion is left out: \"../kacak.webm\" is no name for a video"));
 
     game.solveLevel();
@@ -153,29 +175,38 @@ TEST_F(CrossPromotion, AVideoIsKnownByTheTypeItComesAsOrByItsFirstBytes)
         encoded("videotestsrc num-buffers=2 ! vp8enc ! matroskamux ! filesink location=video");
     const QByteArray quickTime =
         encoded("videotestsrc num-buffers=2 ! jpegenc ! qtmux ! filesink location=video");
+    const QByteArray ogg = encoded("videotestsrc num-buffers=2 ! vp8enc ! oggmux ! filesink location=video");
+    enum Kept { No, Yes, UntilTheNextLaunch };
     struct Answer {
         QString file;
         TestSite::Page page;
-        bool isKept;
+        Kept kept;
     };
     const Answer answers[] = {
-        {"typed.mp4", TestSite::whole("not looked at", "Video/MP4; codecs=avc1"), true},
-        {"video-as-octets.webm", TestSite::whole(webm), true},
-        {"mistyped.webm", TestSite::whole(webm, "text/html"), true},
-        {"matroska.mkv", TestSite::whole(matroska), true},
-        {"quicktime.mov", TestSite::whole(quickTime, "application/octet-stream"), true},
-        {"login.webm", TestSite::whole(loginPage, "text/html"), false},
-        {"login-as-octets.webm", TestSite::whole(loginPage), false},
-        {"text.mp4", TestSite::whole("This is no video.", "text/plain"), false},
-        {"picture.webm", TestSite::whole(plainPicture(Qt::red, "png"), "image/png"), false},
-        {"empty.mp4", TestSite::whole("", "video/mp4"), false},
+        // At the next launch there is no type to go by, and its bytes are no video.
+        {"typed.mp4", TestSite::whole("not looked at", "Video/MP4; codecs=avc1"), UntilTheNextLaunch},
+        {"video-as-octets.webm", TestSite::whole(webm), Yes},
+        {"mistyped.webm", TestSite::whole(webm, "text/html"), Yes},
+        {"matroska.mkv", TestSite::whole(matroska), Yes},
+        {"quicktime.mov", TestSite::whole(quickTime, "application/octet-stream"), Yes},
+        {"ogg.ogv", TestSite::whole(ogg), Yes},
+        // Object stores send whatever they hold as octets.
+        {"iso5.mp4", TestSite::whole(mp4OfBrand("iso5"), "binary/octet-stream"), Yes},
+        {"iso6.mp4", TestSite::whole(mp4OfBrand("iso6"), "binary/octet-stream"), Yes},
+        {"dash.mp4", TestSite::whole(mp4OfBrand("dash"), "binary/octet-stream"), Yes},
+        {"avc1.mp4", TestSite::whole(mp4OfBrand("avc1"), "binary/octet-stream"), Yes},
+        {"login.webm", TestSite::whole(loginPage, "text/html"), No},
+        {"login-as-octets.webm", TestSite::whole(loginPage), No},
+        {"text.mp4", TestSite::whole("This is no video.", "text/plain"), No},
+        {"picture.webm", TestSite::whole(plainPicture(Qt::red, "png"), "image/png"), No},
+        {"empty.mp4", TestSite::whole("", "video/mp4"), No},
     };
     QByteArray list = QByteArray::number(std::size(answers));
     QStringList kept;
     for (const auto& [file, page, isKept] : answers) {
         list += "\nOyun\ncom.oyun\n" + file.toUtf8();
         site.serve("/video/" + file, page);
-        if (isKept)
+        if (isKept != No)
             kept.append(file);
     }
     site.serve(turkishList, list);
@@ -185,11 +216,53 @@ TEST_F(CrossPromotion, AVideoIsKnownByTheTypeItComesAsOrByItsFirstBytes)
 
     game.restart();
     game.advance(5s);
+    EXPECT_THAT(storedVideos(), testing::UnorderedElementsAreArray(kept));
     for (const auto& [file, page, isKept] : answers) {
-        EXPECT_EQ(site.requests().filter("/video/" + file).size(), isKept ? 1 : 2) << file.toStdString();
-        EXPECT_EQ(game.log.lines().filter(file + ": The answer is").size(), isKept ? 0 : 2)
+        EXPECT_EQ(site.requests().filter("/video/" + file).size(), isKept == Yes ? 1 : 2)
+            << file.toStdString();
+        EXPECT_EQ(game.log.lines().filter(file + ": It is").size(), isKept == No ? 2 : 0)
+            << file.toStdString();
+        EXPECT_EQ(game.log.lines().filter(file + " is removed").size(), isKept == UntilTheNextLaunch ? 1 : 0)
             << file.toStdString();
     }
+}
+
+TEST_F(CrossPromotion, ALargeVideoAFragmentedOneAndOneInPlaceOfALoginPageKeptBeforeAreStoredWhole)
+{
+    // Larger than any answer that is held in memory.
+    const QByteArray large = grownTo(redThenBlueVideo(), 48'000'000);
+    const QByteArray fragmented = mp4OfBrand("iso5");
+    const QByteArray video = redThenBlueVideo();
+    site.serve(turkishList, "4\nParçalı\ncom.parcali\nparcali.mp4\nBüyük\ncom.buyuk\nbuyuk.webm\n"
+                            "Giriş\ncom.giris\ngiris.webm\nSayfa\ncom.sayfa\nsayfa.webm\n");
+    site.serve("/video/buyuk.webm", large);
+    site.serve("/video/parcali.mp4", TestSite::whole(fragmented, "binary/octet-stream"));
+    site.serve("/video/giris.webm", video);
+    site.serve("/video/sayfa.webm", TestSite::whole(loginPage, "text/html"));
+    // As a version that kept whatever came with status 200 left it.
+    Files::write(game.dataFolder().filePath("giris.webm"), loginPage);
+
+    game.playAt({.level = 3});
+    EXPECT_THAT(storedVideos(), testing::UnorderedElementsAre("buyuk.webm", "parcali.mp4", "giris.webm"));
+    EXPECT_TRUE(Files::read(game.dataFolder().filePath("buyuk.webm")) == large);
+    EXPECT_EQ(Files::read(game.dataFolder().filePath("parcali.mp4")), fragmented);
+    EXPECT_EQ(Files::read(game.dataFolder().filePath("giris.webm")), video);
+    EXPECT_TRUE(game.log.contains("giris.webm is removed and asked for again: It is no video: it reads as "
+                                  "text/html"));
+    EXPECT_TRUE(game.log.contains("sayfa.webm: It is no video"));
+
+    game.solveLevel();
+    EXPECT_EQ(game.text("promotion/name"), "Büyük");
+    EXPECT_TRUE(videoTurns(Qt::blue, "promotion_large_video"));
+    solveNextLevel();
+    EXPECT_EQ(game.text("promotion/name"), "Giriş");
+    EXPECT_TRUE(videoTurns(Qt::blue, "promotion_in_place_of_a_login_page"));
+
+    game.restart();
+    EXPECT_THAT(site.requests().filter("/video/"),
+                ElementsAre("GET /video/parcali.mp4", "GET /video/buyuk.webm", "GET /video/giris.webm",
+                            "GET /video/sayfa.webm", "GET /video/sayfa.webm"));
+    EXPECT_THAT(storedVideos(), testing::UnorderedElementsAre("buyuk.webm", "parcali.mp4", "giris.webm"));
 }
 
 TEST_F(CrossPromotion, PanelsTakeTurnsAndWaitForVideosThatAreMissingOrBroken)

@@ -88,17 +88,26 @@ Routine CrossPromoController::ReadGameFile(QUrl base, QUrl fullAddress)
 Routine CrossPromoController::DownloadVideoClips()
 {
     for (qsizetype entry = 0; entry < names.size(); ++entry) {
-        if (QFile::exists(videoClipLocalURL[entry]))
-            continue;
-        const HttpRequest request{.url = videoClipRemoteURL[entry]};
+        const QString path = videoClipLocalURL[entry];
+        const QString fileName = QFileInfo(path).fileName();
+        if (QFile::exists(path)) {
+            // Before videos were checked, a login page could be kept as one, and never asked for again.
+            auto checking = inBackground([path] { return removeUnlessItPasses(path, whyNoVideo); });
+            const QString error = co_await std::move(checking);
+            if (error.isEmpty())
+                continue;
+            Log::error(fileName + " is removed and asked for again: " + error);
+        }
+        // A video may be larger than an answer that is held in memory.
+        const HttpRequest request{.url = videoClipRemoteURL[entry], .saveTo = downloadPathFor(path)};
         const HttpResponse response = co_await platform().http->send(request);
-        auto storing = inBackground([response, path = videoClipLocalURL[entry]] {
-            return storeDownload(response, path, whyNoVideo);
+        auto storing = inBackground([response, download = request.saveTo, path] {
+            return storeDownload(response, download, path, whyNoVideo);
         });
         const QString error = co_await std::move(storing);
         if (error.isEmpty())
             co_await wait(0.3s);
         else
-            Log::error(QFileInfo(videoClipLocalURL[entry]).fileName() + ": " + error);
+            Log::error(fileName + ": " + error);
     }
 }

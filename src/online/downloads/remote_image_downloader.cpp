@@ -51,10 +51,12 @@ Routine RemoteImageDownloader::GetImageList()
 
 Routine RemoteImageDownloader::DownloadFile(QString fileName)
 {
-    const HttpRequest request{.url = addressOf(ImageURL, fileName), .timeout = 20s};
+    const QString path = DownloadedPictures::pathOf(fileName);
+    const HttpRequest request{
+        .url = addressOf(ImageURL, fileName), .timeout = 20s, .saveTo = downloadPathFor(path)};
     const HttpResponse response = co_await platform().http->send(request);
-    auto storing = inBackground([response, path = DownloadedPictures::pathOf(fileName)] {
-        return storeDownload(response, path, whyNoPicture);
+    auto storing = inBackground([response, download = request.saveTo, path] {
+        return storeDownload(response, download, path, whyNoPicture);
     });
     const QString error = co_await std::move(storing);
     if (error.isEmpty()) {
@@ -62,6 +64,11 @@ Routine RemoteImageDownloader::DownloadFile(QString fileName)
         m_hasDownloaded = true;
         setPlayerPrefs(fileName);
     } else {
+        // It is tried again every few seconds for as long as the game runs.
+        if (!m_failuresLogged.contains(fileName)) {
+            m_failuresLogged.insert(fileName);
+            Log::error(fileName + ": " + error);
+        }
         co_await wait(5s);
         run(DownloadFile(fileName));
     }

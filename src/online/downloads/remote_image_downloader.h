@@ -2,6 +2,8 @@
 
 #include "core/services/singletons.h"
 
+#include <QSet>
+
 /// Fetches every section's background picture into the data folder, once an installation.
 /// `SectionPicture` shows those that are marked as whole.
 class RemoteImageDownloader : public GameComponent, public SingletonBehaviour<RemoteImageDownloader> {
@@ -35,4 +37,6 @@ private:
     QString playerprefskey;
     /// Whether a picture has come in this launch.
     bool m_hasDownloaded = false;
+    /// The names whose failure has been logged in this launch.
+    QSet<QString> m_failuresLogged;
 };

@@ -5,10 +5,16 @@
 
 WebPicture WebPicture::decode(QByteArray bytes)
 {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decode(buffer);
+}
+
+WebPicture WebPicture::decode(QIODevice& file)
+{
     constexpr qint64 mostPixels = 4096 * 4096;
 
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
+    QImageReader reader(&file);
     // Not SVG, which may name local files.
     if (reader.format() != "jpeg" && reader.format() != "png")
         return {{}, "The answer is no picture"};
