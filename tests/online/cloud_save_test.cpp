@@ -479,6 +479,20 @@ TEST_F(CloudSave, NewsWaitsForTheDailyIntroductionAndForAnyPanelAndThenLeadsToTh
     }
 }
 
+TEST_F(CloudSave, NewsDoesNotWaitForADailyIntroductionThatCannotComeWithoutTheDate)
+{
+    rememberAyseAhead();
+    game.settings().set("sandbox.web.date", "fail");
+    game.startAt({.level = 15, .preferences = {{"isTimeToOpenDailyInformPanel", 0}}});
+    ASSERT_TRUE(game.advanceUntil([this] { return game.isShown("cloudPanel/goToLevel"); }, 10s));
+    EXPECT_EQ(game.screen(), Screens::WelcomeScreen);
+    EXPECT_TRUE(game.isShown("welcome/play"));
+    EXPECT_FALSE(game.isShown("dailyPuzzle"));
+    EXPECT_FALSE(game.isShown("dailyIntroduction"));
+    game.screenshot("cloud-news-without-date");
+    goToTheLevelMap("cloud-news-without-date-to-map");
+}
+
 TEST_F(CloudSave, WhatTheWelcomeScreenBringsWaitsForTheNewsThatCameFirst)
 {
     const struct {
