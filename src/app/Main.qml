@@ -91,6 +91,7 @@ Item {
 
     TopBar {
         id: topBar
+        objectName: "settingandshoppanel"
         besideBackButton: !welcome.visible
         onSettingsClicked: settings.controller.OpenSettingsPanel()
         onShopClicked: shop.controller.OpenShopPanel()

@@ -119,8 +119,9 @@ TEST_F(WindowShapes, EveryControlOfTheWelcomeScreenAndOfALevelIsWhollyInViewAndR
             expectControlsInView(levelControls, "level");
             game.quit();
         }
-        EXPECT_THAT(levelControls, testing::IsSupersetOf({"gameplay/gameplaypanel/map",
-                                                          "gameplay/gameplaypanel/pickUpHint", "shop"}))
+        EXPECT_THAT(levelControls,
+                    testing::IsSupersetOf({"gameplay/gameplaypanel/map", "gameplay/gameplaypanel/pickUpHint",
+                                           "settingandshoppanel/shop"}))
             << levelControls.join(", ").toStdString();
     }
 }

@@ -296,6 +296,20 @@ TEST_F(AdvertPlacement, TheScreensRiseAboveTheBannerOnceTheFirstLevelIsSolved)
     game.screenshot("shop-tall");
 }
 
+TEST_F(AdvertPlacement, TheLogNamesEachPanelThatIsFittedToTheSafeArea)
+{
+    game.startAt({.level = 5});
+    const QRegularExpression fitted("^New safe area applied to (.*): .* name=(.*)$");
+    QStringList names;
+    for (const QString& line : game.log.lines()) {
+        if (const QRegularExpressionMatch match = fitted.match(line); match.hasMatch()) {
+            EXPECT_EQ(match.captured(1), match.captured(2)) << line.toStdString();
+            names.append(match.captured(2));
+        }
+    }
+    EXPECT_THAT(names, ElementsAre("gameplaypanel", "welcomepanel", "settingandshoppanel"));
+}
+
 TEST_F(AdvertPlacement, RemovingAdvertsEndsBannersAndInterstitialsAndKeepsTheVideos)
 {
     game.playAt({.level = 10});

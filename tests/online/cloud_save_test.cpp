@@ -66,6 +66,14 @@ protected:
             EXPECT_FALSE(game.isShown(gone)) << gone.toStdString();
     }
 
+    bool isWhollyInView(const QString& section)
+    {
+        // The list holds the cards in view only.
+        const QQuickItem* card = game.find("levelMap/" + section);
+        const auto onScreen = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+        return card && onScreen(game.item("cityList")).contains(onScreen(*card));
+    }
+
     static int highest() { return progress().highestPuzzleIndex(); }
     static int score() { return progress().score(); }
 
@@ -475,6 +483,54 @@ TEST_F(CloudSave, NewsWaitsForTheDailyIntroductionAndForAnyPanelAndThenLeadsToTh
             beFree();
         }
         goToTheLevelMap();
+        game.quit();
+    }
+}
+
+TEST_F(CloudSave, NewsDoesNotWaitForADailyIntroductionThatCannotComeWithoutTheDate)
+{
+    rememberAyseAhead();
+    game.settings().set("sandbox.web.date", "fail");
+    game.startAt({.level = 15, .preferences = {{"isTimeToOpenDailyInformPanel", 0}}});
+    ASSERT_TRUE(game.advanceUntil([this] { return game.isShown("cloudPanel/goToLevel"); }, 10s));
+    EXPECT_EQ(game.screen(), Screens::WelcomeScreen);
+    EXPECT_TRUE(game.isShown("welcome/play"));
+    EXPECT_FALSE(game.isShown("dailyPuzzle"));
+    EXPECT_FALSE(game.isShown("dailyIntroduction"));
+    game.screenshot("cloud-news-without-date");
+    goToTheLevelMap("cloud-news-without-date-to-map");
+}
+
+TEST_F(CloudSave, NewsThatComesWithADailyPuzzleLeadsToThePlayersCityNotToTheOneThePuzzleBorrowed)
+{
+    game.usesShippedContent = true;
+    rememberAyseAhead();
+    store(R"({"level":62,"score":1430})");
+    for (const bool isLeft : {false, true}) {
+        SCOPED_TRACE(isLeft ? "after the puzzle was left" : "while it is played");
+        setReads("stall");
+        game.startAt({.level = 12});
+        game.tap("welcome/dailyPuzzle");
+        game.advance(1s);
+        ASSERT_TRUE(game.isShown("stampBar"));
+        const QString borrowed = levelManager().level->puzzleUpperLevel;
+        ASSERT_NE(progress().puzzleList[62].puzzleUpperLevel, borrowed);
+        if (isLeft) {
+            game.tap("back");
+            game.advance(1s);
+            ASSERT_EQ(game.screen(), Screens::WelcomeScreen);
+        }
+        setReads("work");
+        game.settle();
+        ASSERT_EQ(highest(), 62);
+        const QString name = isLeft ? "cloud-news-after-daily" : "cloud-news-during-daily";
+        game.screenshot(name);
+        goToTheLevelMap(name + "-to-map");
+
+        const QList<Puzzle>& levels = progress().puzzleList;
+        EXPECT_TRUE(isWhollyInView(levels[62].puzzleLevel));
+        EXPECT_FALSE(
+            isWhollyInView(std::ranges::find(levels, borrowed, &Puzzle::puzzleUpperLevel)->puzzleLevel));
         game.quit();
     }
 }

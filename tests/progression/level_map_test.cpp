@@ -1,5 +1,6 @@
 #include "core/progress/game_data_controller.h"
 #include "core/services/section_picture.h"
+#include "gameplay/level/level_manager.h"
 #include "support/adverts.h"
 #include "support/game_driver.h"
 
@@ -284,6 +285,45 @@ TEST_F(LevelMapScreen, TheListOpensAtThePlayersCityAndHoldsOnlyThePicturesInView
         game.screenshot(QString("map-end-%1").arg(height));
         EXPECT_TRUE(isWhollyInView(progress().puzzleList.last().puzzleLevel));
         EXPECT_LE(picturesHeld().size(), 3);
+        game.quit();
+    }
+}
+
+TEST_F(LevelMapScreen, TheListOpensAtTheCityOfTheLevelLeftButADailyPuzzleLeadsToThePlayersOwn)
+{
+    game.usesShippedContent = true;
+    const int frontier = puzzlesPerCity + 30;
+    const int earlier = puzzlesPerCity - 7;
+    const struct {
+        const char* left;
+        std::function<void()> play;
+        QStringList wayToTheList;
+        /// A level of the city that the list is to show.
+        int expected;
+    } cases[] = {
+        {"daily", [this] { tap("welcome/dailyPuzzle"); }, {"back", "welcome/map"}, frontier},
+        {"earlier-city",
+         [this] {
+             tap("welcome/map");
+             openSection(progress().puzzleList[earlier].puzzleLevel);
+             tap(progress().puzzleList[earlier].puzzleName);
+         },
+         {"back", "levelMap/back"},
+         earlier},
+    };
+    for (const auto& [left, play, wayToTheList, expected] : cases) {
+        SCOPED_TRACE(left);
+        game.startAt({.level = frontier});
+        play();
+        ASSERT_TRUE(game.isShown("gameplay"));
+        // Either lies in another city than the player's: the daily puzzle borrows the name of one.
+        EXPECT_NE(levelManager().level->puzzleUpperLevel, progress().puzzleList[frontier].puzzleUpperLevel);
+        for (const QString& button : wayToTheList)
+            tap(button);
+        EXPECT_EQ(game.screen(), Screens::MainLevelScreen);
+        game.screenshot(QString("map-after-%1").arg(left));
+        const QString section = progress().puzzleList[expected].puzzleLevel;
+        EXPECT_TRUE(game.find("levelMap/" + section) && isWhollyInView(section));
         game.quit();
     }
 }

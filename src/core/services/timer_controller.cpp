@@ -5,6 +5,9 @@
 #include "platform/platform.h"
 #include "platform/settings.h"
 
+#include <QPointer>
+#include <QScopeGuard>
+
 namespace {
 constexpr int mostRetries = 3;
 
@@ -21,6 +24,12 @@ QDateTime parseHttpDate(const QString& text)
 
 Routine TimerController::GetCurrentDate()
 {
+    // Others await it too, and their routines may end after this component.
+    ++m_askings;
+    const auto done = qScopeGuard([self = QPointer(this)] {
+        if (self)
+            --self->m_askings;
+    });
     do {
         Log::info(QString(" GetCurrentDate %1").arg(tryingCount));
         while (!platform().device->isInternetReachable())

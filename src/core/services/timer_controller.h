@@ -12,6 +12,8 @@ class TimerController : public GameComponent, public SingletonBehaviour<TimerCon
 public:
     /// Asks for the date again, once the network is reachable. A failure empties it.
     Routine GetCurrentDate();
+    /// Whether a request is under way, whose answer may yet bring the date.
+    bool isAsking() const { return m_askings > 0; }
 
     /// The moment of the last answer, in local time; it does not run on. Null while there is none.
     QDateTime currentDate;
@@ -23,4 +25,6 @@ protected:
 
 private:
     Routine GetNistTime();
+
+    int m_askings = 0;
 };

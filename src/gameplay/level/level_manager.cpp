@@ -112,6 +112,7 @@ bool LevelManager::resumeRecord()
 void LevelManager::setUp(const Puzzle& puzzle)
 {
     level = puzzle;
+    m_levelType = puzzleType;
     m_phase = Phase::Playing;
     buttons->DisableGamePlayButtons(true);
     m_screen->show();

@@ -79,6 +79,9 @@ public:
 
     /// A copy, so that finding its words leaves the catalogue alone.
     std::optional<Puzzle> level;
+    /// Whether `level` is a daily puzzle, which borrows its city's name. `puzzleType` can tell otherwise, as
+    /// a solved day sets it and then opens the day's result instead.
+    bool isDailyPuzzleOnBoard() const { return level && m_levelType == PuzzleType::DailyPuzzle; }
     /// Set by whoever starts a level, before they do.
     PuzzleType puzzleType = PuzzleType::RegularPuzzle;
     QStringList foundExtraWords;
@@ -97,6 +100,7 @@ private:
     void SetBackgroundImage();
 
     Phase m_phase = Phase::Away;
+    PuzzleType m_levelType = PuzzleType::RegularPuzzle;
     QList<CoinsInFlight::Ticket> m_earnedCoins;
     QObject m_levelScope;
 };

@@ -120,7 +120,10 @@ Routine DailyPuzzleFinishController::ShowDailyPuzzle()
 
 bool DailyPuzzleFinishController::isIntroductionDue() const
 {
-    return !progress().DailyPuzzleList.isEmpty() && progress().isDailyInformPanelDue() &&
+    // Without the date the button does not come, and once every request for it has failed, neither does
+    // the introduction.
+    const bool canDateCome = isDateKnown() || TimerController::instance->isAsking();
+    return canDateCome && !progress().DailyPuzzleList.isEmpty() && progress().isDailyInformPanelDue() &&
            platform().device->isInternetReachable();
 }
 

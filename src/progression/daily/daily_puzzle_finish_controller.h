@@ -38,7 +38,8 @@ public:
 
     /// Pops the welcome screen's button in, as soon as the day is known.
     Routine ShowDailyPuzzle();
-    /// Whether the button, once it pops in, will introduce the daily puzzle.
+    /// Whether the button, once it pops in, will introduce the daily puzzle. False while it cannot pop in
+    /// at all, the date having failed.
     bool isIntroductionDue() const;
 
     int DailyPuzzleIndex = 0;

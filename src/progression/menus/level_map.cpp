@@ -4,6 +4,7 @@
 #include "core/progress/game_data_controller.h"
 #include "engine/spawn.h"
 #include "engine/tween.h"
+#include "gameplay/level/level_manager.h"
 #include "progression/menus/puzzle_button.h"
 
 namespace {
@@ -24,10 +25,14 @@ void LevelMap::CalculateScrollLength()
 
 std::optional<double> LevelMap::openingOffset(const Puzzle* level) const
 {
+    const int playersCity = progress().highestPuzzleIndex().Value() / puzzlesPerCity;
+    // A daily puzzle borrows the name of a city, which the player may be far from reaching.
+    if (level && levelManager().isDailyPuzzleOnBoard())
+        return scrollOffsetOf(playersCity);
     if (level)
         return scrollOffsetOf(cityWith(&Puzzle::puzzleUpperLevel, level->puzzleUpperLevel));
     if (!m_wasScrolled)
-        return scrollOffsetOf(progress().highestPuzzleIndex().Value() / puzzlesPerCity);
+        return scrollOffsetOf(playersCity);
     return std::nullopt;
 }
 

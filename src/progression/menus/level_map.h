@@ -33,7 +33,8 @@ public:
     SCENE_REF(QQuickItem, gridLayout, GridLayout)
     SCENE_REF(QQmlComponent, puzzleButton, m_puzzleButton)
 
-    /// Lists the cities, scrolled to that of the level. Without a level, the list stays where it was.
+    /// Lists the cities, scrolled to that of the level, or to the player's own for a daily puzzle. Without a
+    /// level, the list stays where it was.
     void showCities(const Puzzle* level);
     void showSection(const QString& section);
     void hide();
