@@ -95,6 +95,37 @@ TEST_F(Authoring, LayingOutAgainSaysHowItEndedAndOnWhichBoard)
     tools.screenshot("tools-no-words-to-lay-out");
 }
 
+TEST_F(Authoring, ALayoutThatEndsAfterAnotherListWasChosenLandsInItsOwnList)
+{
+    tools.levels[0].rowCount = tools.levels[0].columnCount = 8;
+    tools.open();
+    tools.tap("solveAgain");
+    tools.tap("listChoice");
+    tools.pressKey(Qt::Key_Down);
+    tools.pressKey(Qt::Key_Down);
+    tools.pressKey(Qt::Key_Return);
+    ASSERT_FALSE(tools.item("solveAgain").isEnabled()) << "the layout should still be going on";
+    tools.advanceUntil([&] { return tools.item("solveAgain").isEnabled(); }, 60s);
+    tools.settle();
+
+    const Puzzle& daily = tools.dailyLevels.first();
+    EXPECT_EQ(tools.item("listChoice").property("currentText"), "Daily puzzles (7)");
+    EXPECT_THAT(tools.item("shownPuzzle").property("title").toString().toStdString(),
+                StartsWith("GÜNLÜK 1 "));
+    EXPECT_TRUE(tools.item("record0").property("highlighted").toBool());
+    EXPECT_EQ(tools.preview().size(), daily.rowCount);
+    tools.screenshot("tools-layout-ended-in-another-list");
+    tools.runJob("addTop");
+    EXPECT_EQ(tools.writtenLevels("DailyPuzzles").first().rowCount, daily.rowCount + 1);
+
+    tools.tap("listChoice");
+    tools.pressKey(Qt::Key_Home);
+    tools.pressKey(Qt::Key_Return);
+    const Puzzle laidOut = tools.writtenLevels().first();
+    EXPECT_EQ(std::pair(laidOut.rowCount, laidOut.columnCount), std::pair(3, 3)) << "it was 8 × 8";
+    EXPECT_THAT(wordsOf(laidOut), UnorderedElementsAreArray(wordsOf(tools.levels[0])));
+}
+
 TEST_F(Authoring, ControlsKeepTheirPlaceWhateverAMessageSays)
 {
     tools.open();

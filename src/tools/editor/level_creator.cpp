@@ -96,8 +96,11 @@ Routine LevelCreator::SolvePuzzleAgain(Record puzzle)
         co_return;
     }
     take(search, *puzzle);
-    setText(messageText, allDone);
-    screen->show(puzzle);
+    // The record keeps its place in its own list; the screen stays with whatever the author chose meanwhile.
+    if (lists->records().contains(puzzle)) {
+        setText(messageText, allDone);
+        screen->show(puzzle);
+    }
 }
 
 void LevelCreator::PrintWordBoard() const
