@@ -84,14 +84,29 @@ TEST_F(Authoring, LayingOutAgainSaysHowItEndedAndOnWhichBoard)
     EXPECT_THAT(tools.log.lines(), Contains(" Start TRYING TO SOLVE 3 4"));
     tools.screenshot("tools-words-that-cannot-cross");
 
+    // Longer than any board: it is given up at once, on the board that it would have needed.
+    const QString longWord(51, 'A');
+    tools.tap("importerTab");
+    tools.type("SinglePuzzleWordsInput",
+               QString(R"({"row":1,"column":51,"LettersInPuzzle":"%1","PuzzleWords":[{"word":"%1"}]})")
+                   .arg(longWord));
+    tools.tap("importGrid");
+    tools.tap("authoringTab");
+    tools.tap("clearLog");
+    layOutAgain();
+    EXPECT_EQ(tools.text("messageText"), "the puzzle cannot be laid out: " + longWord);
+    EXPECT_THAT(tools.log.lines(), Contains(" Start TRYING TO SOLVE 50 51"));
+
     tools.tap("listChoice");
     tools.pressKey(Qt::Key_Down);
     tools.pressKey(Qt::Key_Return);
     EXPECT_EQ(tools.item("listChoice").property("currentIndex"), 1);
     EXPECT_EQ(tools.text("messageText"), "");
     tools.runJob("newList");
+    tools.log.clear();
     layOutAgain();
     EXPECT_EQ(tools.text("messageText"), "there are no words to lay out");
+    EXPECT_THAT(tools.log.lines(), ElementsAre("there are no words to lay out")) << "the record is there";
     tools.screenshot("tools-no-words-to-lay-out");
 }
 

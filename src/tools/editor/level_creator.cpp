@@ -8,6 +8,7 @@
 namespace {
 constexpr auto allDone = "==== all done ========";
 constexpr auto noRecord = "puzzle is null";
+constexpr auto noWords = "there are no words to lay out";
 
 QString sizeOf(const WordBoard& board)
 {
@@ -76,9 +77,14 @@ Routine LevelCreator::SolvePuzzleAgain(Record puzzle)
 {
     setText(messageText, {});
     co_await nextFrame();
-    if (!puzzle || puzzle->PuzzleWords.isEmpty()) {
+    if (!puzzle) {
         Log::info(noRecord);
-        setText(messageText, "there are no words to lay out");
+        setText(messageText, "no puzzle is shown");
+        co_return;
+    }
+    if (puzzle->PuzzleWords.isEmpty()) {
+        Log::info(noWords);
+        setText(messageText, noWords);
         co_return;
     }
 
