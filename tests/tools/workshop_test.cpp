@@ -112,6 +112,7 @@ TEST_F(Workshop, TypedWordsBecomeALevelThatTheGamePlays)
     GameDriver game;
     game.usesShippedContent = true;
     game.settings().set("assets.overlay", tools.dataFolder().filePath("Levels"));
+    game.settings().set("assets.levelsAlone", false);
     game.playAt({.level = 1});
     for (int row = 0; row < grid.size(); ++row) {
         for (int column = 0; column < grid[row].size(); ++column)
