@@ -152,13 +152,19 @@ TEST_F(Authoring, ControlsKeepTheirPlaceWhateverAMessageSays)
         return centres;
     };
     const QList<QPoint> before = places();
-    for (const QString lines : {"ab,cd", "ab,cd\nef,gh\nij,kl\nmn,op"}) {
+    for (const QString lines :
+         {"ab,cd", "ab,cd\nef,gh\nij,kl\nmn,op", "ab,cd\nef,gh\nij,kl\nmn,op\nqr,st\nuv,yz"}) {
         layOut(lines);
-        EXPECT_EQ(tools.text("messageText").count('\n'), lines.count('\n'));
+        EXPECT_EQ(tools.text("messageText").count('\n'), std::min(lines.count('\n'), qsizetype(3)));
         EXPECT_FALSE(tools.item("messageText").property("truncated").toBool());
         EXPECT_EQ(places(), before) << lines.count('\n') + 1 << " lines";
+        if (lines.count('\n') == 3)
+            tools.screenshot("tools-four-line-message");
     }
-    tools.screenshot("tools-four-line-message");
+    EXPECT_THAT(tools.text("messageText").toStdString(),
+                EndsWith("line 3 cannot be laid out: İJ, KL\nand 3 more lines in the log"));
+    EXPECT_THAT(tools.log.lines(), Contains("line 6 cannot be laid out: UV, YZ"));
+    tools.screenshot("tools-six-line-message");
 
     tools.tap("writeLevelFiles");
     EXPECT_EQ(tools.text("writeOutcome"), "54 of 54 written to Levels/GameData");

@@ -51,6 +51,7 @@ Routine LevelCreator::PlaceAllWordsToBoard(QStringList wordslist, QList<Record> 
         if (!puzzle) {
             Log::info(noRecord);
             failures.append(QString("the list has no record for line %1").arg(line));
+            Log::error(failures.last());
             break;
         }
 
