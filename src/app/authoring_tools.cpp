@@ -1,7 +1,6 @@
 #include "app/authoring_tools.h"
 
 #include "app/services.h"
-#include "platform/desktop/asset_folders.h"
 #include "platform/settings.h"
 #include "platform/startup_error.h"
 
@@ -14,7 +13,7 @@ AuthoringTools::AuthoringTools(const QDir& dataFolder, const std::shared_ptr<Set
     QLocale::setDefault(QLocale(settings->text("device.culture")));
     m_platform.dataFolder = dataFolder;
     m_platform.settings = settings;
-    m_platform.assets = std::make_shared<AssetFolders>(assetRoots(*settings));
+    m_platform.assets = assetsOf(*settings);
 
     m_window.setTitle("Duveru Tirvalo: authoring tools");
     m_window.setMinimumSize({1180, 720});

@@ -19,11 +19,13 @@
 #include "platform/sandbox/sandbox_store_review.h"
 #include "platform/settings.h"
 
-QStringList assetRoots(const Settings& settings)
+std::shared_ptr<Assets> assetsOf(const Settings& settings)
 {
     QStringList roots = {settings.text("assets.overlay"), AssetFolders::shippedRoot()};
     roots.removeAll(QString());
-    return roots;
+    const bool levelsAlone = settings.flag("assets.levelsAlone");
+    return std::make_shared<AssetFolders>(roots, levelsAlone ? AssetFolders::Folders::Whole
+                                                             : AssetFolders::Folders::FileByFile);
 }
 
 Services::Services(Machine machine, QQmlEngine& engine, QQuickItem& stage)
@@ -38,7 +40,7 @@ Services::Services(Machine machine, QQmlEngine& engine, QQuickItem& stage)
     m_platform.audio = m_machine.audio;
     m_platform.notifications = m_machine.notifications;
 
-    m_platform.assets = std::make_shared<AssetFolders>(assetRoots(*m_machine.settings));
+    m_platform.assets = assetsOf(*m_machine.settings);
     m_platform.preferences = std::make_shared<PreferenceFile>(m_machine.dataFolder);
     m_platform.video = std::make_shared<DesktopVideo>();
     m_platform.http = std::make_shared<DesktopHttpClient>();

@@ -31,5 +31,5 @@ private:
     Platform m_platform;
 };
 
-/// The folders that hold the assets, the first hiding the second.
-QStringList assetRoots(const Settings& settings);
+/// The shipped assets, with the overlay of the settings laid over them.
+std::shared_ptr<Assets> assetsOf(const Settings& settings);

@@ -58,7 +58,8 @@ TEST_F(Program, RefusesBadInputWithOneLine)
     expectRefusal(withSettings("type.json", R"({"date": {"url": 5}})"), "\"date.url\" has the wrong type");
 
     QDir(folder.path()).mkpath("GameData");
-    expectRefusal(withSettings("empty.json", R"({"assets": {"overlay": ")" + folder.path().toUtf8() + "\"}}"),
+    expectRefusal(withSettings("empty.json", R"({"assets": {"levelsAlone": true, "overlay": ")" +
+                                                 folder.path().toUtf8() + "\"}}"),
                   "GameData is empty");
 }
 

@@ -53,6 +53,7 @@ void GameDriver::setUp()
         windowSize = {sides[0].toInt(), sides[1].toInt()};
     m_device->setNow(QDateTime({2026, 3, 10}, {12, 0}));
     m_settings->set("assets.overlay", assetFolder().path());
+    m_settings->set("assets.levelsAlone", true);
 }
 
 GameDriver::~GameDriver()

@@ -78,7 +78,7 @@ public:
     int shownLetters();
 
     QDir dataFolder() const { return m_root.filePath("data"); }
-    /// Files here hide the shipped assets of the same name.
+    /// Files here hide the shipped assets of the same name, and a folder of levels here is played alone.
     QDir assetFolder() const { return m_root.filePath("assets"); }
     /// `preferences.json` as it is on the disk.
     QJsonObject savedPreferences() const;

@@ -11,9 +11,9 @@
 
 void ToolsDriver::open(const QString& tab)
 {
-    const auto settings = std::make_shared<Settings>();
     if (!usesShippedContent) {
         settings->set("assets.overlay", assetFolder().path());
+        settings->set("assets.levelsAlone", true);
         FixtureLevels::write(levels, assetFolder().filePath(LevelFiles::regularFolder));
         FixtureLevels::write(dailyLevels, assetFolder().filePath(LevelFiles::dailyFolder));
         QJsonArray items;

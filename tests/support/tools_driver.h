@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/authoring_tools.h"
+#include "platform/settings.h"
 #include "support/fixture_levels.h"
 #include "support/log_capture.h"
 #include "support/printers.h"
@@ -40,6 +41,8 @@ public:
     QStringList dictionary = {"MAÇ", "ÇAM", "KALEM", "KALE", "ELMA", "LAM"};
     /// The shipped levels and dictionary, in place of the three above.
     bool usesShippedContent = false;
+    /// Those of the window that opens next.
+    std::shared_ptr<Settings> settings = std::make_shared<Settings>();
 
 private:
     QTemporaryDir m_folder;

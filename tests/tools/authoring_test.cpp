@@ -84,15 +84,61 @@ TEST_F(Authoring, LayingOutAgainSaysHowItEndedAndOnWhichBoard)
     EXPECT_THAT(tools.log.lines(), Contains(" Start TRYING TO SOLVE 3 4"));
     tools.screenshot("tools-words-that-cannot-cross");
 
+    // Longer than any board: it is given up at once, on the board that it would have needed.
+    const QString longWord(51, 'A');
+    tools.tap("importerTab");
+    tools.type("SinglePuzzleWordsInput",
+               QString(R"({"row":1,"column":51,"LettersInPuzzle":"%1","PuzzleWords":[{"word":"%1"}]})")
+                   .arg(longWord));
+    tools.tap("importGrid");
+    tools.tap("authoringTab");
+    tools.tap("clearLog");
+    layOutAgain();
+    EXPECT_EQ(tools.text("messageText"), "the puzzle cannot be laid out: " + longWord);
+    EXPECT_THAT(tools.log.lines(), Contains(" Start TRYING TO SOLVE 50 51"));
+
     tools.tap("listChoice");
     tools.pressKey(Qt::Key_Down);
     tools.pressKey(Qt::Key_Return);
     EXPECT_EQ(tools.item("listChoice").property("currentIndex"), 1);
     EXPECT_EQ(tools.text("messageText"), "");
     tools.runJob("newList");
+    tools.log.clear();
     layOutAgain();
     EXPECT_EQ(tools.text("messageText"), "there are no words to lay out");
+    EXPECT_THAT(tools.log.lines(), ElementsAre("there are no words to lay out")) << "the record is there";
     tools.screenshot("tools-no-words-to-lay-out");
+}
+
+TEST_F(Authoring, ALayoutThatEndsAfterAnotherListWasChosenLandsInItsOwnList)
+{
+    tools.levels[0].rowCount = tools.levels[0].columnCount = 8;
+    tools.open();
+    tools.tap("solveAgain");
+    tools.tap("listChoice");
+    tools.pressKey(Qt::Key_Down);
+    tools.pressKey(Qt::Key_Down);
+    tools.pressKey(Qt::Key_Return);
+    ASSERT_FALSE(tools.item("solveAgain").isEnabled()) << "the layout should still be going on";
+    tools.advanceUntil([&] { return tools.item("solveAgain").isEnabled(); }, 60s);
+    tools.settle();
+
+    const Puzzle& daily = tools.dailyLevels.first();
+    EXPECT_EQ(tools.item("listChoice").property("currentText"), "Daily puzzles (7)");
+    EXPECT_THAT(tools.item("shownPuzzle").property("title").toString().toStdString(),
+                StartsWith("GÜNLÜK 1 "));
+    EXPECT_TRUE(tools.item("record0").property("highlighted").toBool());
+    EXPECT_EQ(tools.preview().size(), daily.rowCount);
+    tools.screenshot("tools-layout-ended-in-another-list");
+    tools.runJob("addTop");
+    EXPECT_EQ(tools.writtenLevels("DailyPuzzles").first().rowCount, daily.rowCount + 1);
+
+    tools.tap("listChoice");
+    tools.pressKey(Qt::Key_Home);
+    tools.pressKey(Qt::Key_Return);
+    const Puzzle laidOut = tools.writtenLevels().first();
+    EXPECT_EQ(std::pair(laidOut.rowCount, laidOut.columnCount), std::pair(3, 3)) << "it was 8 × 8";
+    EXPECT_THAT(wordsOf(laidOut), UnorderedElementsAreArray(wordsOf(tools.levels[0])));
 }
 
 TEST_F(Authoring, ControlsKeepTheirPlaceWhateverAMessageSays)
@@ -106,13 +152,19 @@ TEST_F(Authoring, ControlsKeepTheirPlaceWhateverAMessageSays)
         return centres;
     };
     const QList<QPoint> before = places();
-    for (const QString lines : {"ab,cd", "ab,cd\nef,gh\nij,kl\nmn,op"}) {
+    for (const QString lines :
+         {"ab,cd", "ab,cd\nef,gh\nij,kl\nmn,op", "ab,cd\nef,gh\nij,kl\nmn,op\nqr,st\nuv,yz"}) {
         layOut(lines);
-        EXPECT_EQ(tools.text("messageText").count('\n'), lines.count('\n'));
+        EXPECT_EQ(tools.text("messageText").count('\n'), std::min(lines.count('\n'), qsizetype(3)));
         EXPECT_FALSE(tools.item("messageText").property("truncated").toBool());
         EXPECT_EQ(places(), before) << lines.count('\n') + 1 << " lines";
+        if (lines.count('\n') == 3)
+            tools.screenshot("tools-four-line-message");
     }
-    tools.screenshot("tools-four-line-message");
+    EXPECT_THAT(tools.text("messageText").toStdString(),
+                EndsWith("line 3 cannot be laid out: İJ, KL\nand 3 more lines in the log"));
+    EXPECT_THAT(tools.log.lines(), Contains("line 6 cannot be laid out: UV, YZ"));
+    tools.screenshot("tools-six-line-message");
 
     tools.tap("writeLevelFiles");
     EXPECT_EQ(tools.text("writeOutcome"), "54 of 54 written to Levels/GameData");

@@ -119,7 +119,7 @@ TEST_F(Importer, AFileNameThatLeadsOutOfTheDataFolderIsRefusedOnScreen)
         {"fileNameInputField", "importGrids", "infoText"},
         {"NewFileInputField", "newImport", "NewInfoText"},
         {"NewFileInputField", "importDaily", "NewInfoText"},
-        {"DictionaryFileName", "fileGaps", "infoText"},
+        {"DictionaryFileName", "fileGaps", "dictionaryInfoText"},
     };
     for (const auto& [input, button, label] : cases) {
         SCOPED_TRACE(button.toStdString());
@@ -130,6 +130,29 @@ TEST_F(Importer, AFileNameThatLeadsOutOfTheDataFolderIsRefusedOnScreen)
         EXPECT_EQ(tools.log.lines().filter(refusal).size(), 1);
     }
     tools.screenshot("tools-refused-file-name");
+    EXPECT_EQ(tools.readFile("OlmayanDuveruler.txt"), "(missing)");
+}
+
+TEST_F(Importer, AFileThatIsThereButCannotBeReadSaysWhy)
+{
+    tools.open("importerTab");
+    tools.runJob("writeLevelFiles");
+    ASSERT_TRUE(tools.dataFolder().exists("Levels"));
+    const std::pair<QString, QString> cases[] = {
+        {"checkFile", "infoText"},
+        {"newImport", "NewInfoText"},
+        {"importDaily", "NewInfoText"},
+        {"fileGaps", "dictionaryInfoText"},
+    };
+    for (const char* input : {"fileNameInputField", "NewFileInputField", "DictionaryFileName"})
+        tools.type(input, "Levels");
+    for (const auto& [button, label] : cases) {
+        SCOPED_TRACE(button.toStdString());
+        tools.tap(button);
+        EXPECT_THAT(tools.text(label).toStdString(), StartsWith("Levels cannot be read: "));
+        EXPECT_GT(tools.text(label).size(), QString("Levels cannot be read: ").size()) << "it says why";
+    }
+    tools.screenshot("tools-file-that-cannot-be-read");
     EXPECT_EQ(tools.readFile("OlmayanDuveruler.txt"), "(missing)");
 }
 
@@ -175,6 +198,10 @@ TEST_F(Importer, ListsTheWordsThatTheDictionaryLacks)
 {
     tools.dictionary = {"MAÇ", "KALE", "MAÇ", "kalem"};
     tools.open("importerTab");
+    tools.tap("fileGaps");
+    EXPECT_EQ(tools.text("dictionaryInfoText"), "DictionaryFileName is empty");
+    EXPECT_EQ(tools.text("infoText"), "") << "that is the label of the JSON level list";
+    tools.screenshot("tools-dictionary-refusal");
     tools.writeFile("words.txt", "SU,KALE\r\nMAÇ\r\n\r\nEV,SU\r\n");
     tools.type("DictionaryFileName", "words.txt");
     tools.tap("fileGaps");

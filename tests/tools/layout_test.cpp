@@ -60,8 +60,13 @@ TEST(Layout, AWordMayOnlyStartWhereItCrossesAndTouchesNothingElse)
 
 TEST(Layout, AWordLongerThanAnyBoardIsGivenUpBeforeABoardIsMadeForIt)
 {
-    EXPECT_THAT(sizesTried({QString(100'000, 'A'), "ANA"}, LayoutSearch::Manner::Batch),
-                ElementsAre(Size(5, 5)));
+    for (const int letters : {51, 100'000}) {
+        QRandomGenerator random(1);
+        const LayoutSearch search({QString(letters, 'A'), "ANA"}, LayoutSearch::Manner::Batch, random);
+        EXPECT_TRUE(search.isHopeless());
+        EXPECT_EQ(Size(search.board().row, search.board().column), Size(letters - 1, letters));
+        EXPECT_THAT(search.board().board, IsEmpty());
+    }
 }
 
 TEST(Layout, TheBoardGrowsByItsRuleUntilTheSearchGivesUp)

@@ -1,3 +1,4 @@
+#include "platform/desktop/asset_folders.h"
 #include "support/tools_driver.h"
 #include "tools/validator/puzzle_checks.h"
 
@@ -210,4 +211,42 @@ TEST_F(Validator, ThePositionOverlayMovesToTheShopButton)
     tools.tap("go");
     tools.advance(2.1s);
     EXPECT_TRUE(tools.text("markerPosition").startsWith("p :(750.0, 1677.0)"));
+}
+
+TEST_F(Validator, NewLevelsInTheOverlayAreCheckedWhereTheyWillBeBesideTheShippedOnes)
+{
+    // A new city begun as files 1135 to 1144, copies of shipped levels; and the same files among the shipped
+    // ones, as they will stand once they are copied into the assets.
+    const QDir shipped(AssetFolders::shippedRoot() + "/GameData");
+    const QTemporaryDir overlay;
+    const QTemporaryDir together;
+    QDir(overlay.path()).mkpath("GameData");
+    QDir(together.path()).mkpath("GameData");
+    for (const QString& name : shipped.entryList({"*.json"}))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), together.filePath("GameData/" + name)));
+    const int firstNew = int(shipped.entryList({"*.json"}).size()) + 1;
+    ASSERT_EQ(firstNew, 1135);
+    for (int file = firstNew; file < firstNew + 10; ++file) {
+        const QString twin = shipped.filePath(QString("%1.json").arg(file - 134));
+        for (const QTemporaryDir* folder : {&overlay, &together})
+            ASSERT_TRUE(QFile::copy(twin, folder->filePath(QString("GameData/%1.json").arg(file))));
+    }
+
+    tools.usesShippedContent = true;
+    tools.settings->set("assets.overlay", overlay.path());
+    tools.open("validatorTab");
+    const QString overlaid = report("runAllTests");
+    EXPECT_THAT(tools.log.lines(), Contains("Game data has 1144 puzzles"));
+    EXPECT_THAT(overlaid.toStdString(), HasSubstr("\n1136=> has no bonus word\n1138=> has bonus word but"));
+    tools.screenshot("tools-validator-new-city-in-overlay");
+    tools.close();
+
+    tools.settings->set("assets.overlay", together.path());
+    tools.settings->set("assets.levelsAlone", true);
+    tools.open("validatorTab");
+    EXPECT_EQ(overlaid, report("runAllTests"));
+    for (int file = firstNew; file < firstNew + 10; ++file) {
+        EXPECT_THAT(overlaid.toStdString(), HasSubstr(QString("\n%1=>").arg(file).toStdString()));
+        EXPECT_THAT(overlaid.toStdString(), HasSubstr(QString("\n%1=>").arg(file - 134).toStdString()));
+    }
 }

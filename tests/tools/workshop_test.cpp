@@ -48,6 +48,37 @@ TEST_F(Workshop, ShowsEveryPageOverTheShippedLevels)
     tools.screenshot("tools-word-lists");
 }
 
+TEST_F(Workshop, EachPageHasItsControlsWhereTheyStayFromTheFirstFrame)
+{
+    const QStringList tabs = {"authoringTab", "validatorTab", "importerTab", "wordListsTab"};
+    for (const QString& tab : tabs) {
+        SCOPED_TRACE(tab.toStdString());
+        tools.open(tab);
+        // "solve 385,344" for each control that has a name.
+        const auto places = [&] {
+            QStringList centres;
+            for (const QQuickItem* control : tools.reachableControls()) {
+                const QPoint centre = tools.centreOf(control);
+                if (!control->objectName().isEmpty())
+                    centres.append(
+                        QString("%1 %2,%3").arg(control->objectName()).arg(centre.x()).arg(centre.y()));
+            }
+            centres.sort();
+            return centres;
+        };
+        const QStringList first = places();
+        EXPECT_GT(first.size(), 4);
+        tools.screenshot("tools-first-frame-" + tab);
+        tools.tap(tab == tabs.first() ? tabs.last() : tabs.first());
+        tools.step();
+        tools.tap(tab);
+        tools.step();
+        EXPECT_EQ(places(), first);
+        tools.screenshot("tools-again-" + tab);
+        tools.close();
+    }
+}
+
 TEST_F(Workshop, TypedWordsBecomeALevelThatTheGamePlays)
 {
     tools.open();
@@ -81,6 +112,7 @@ TEST_F(Workshop, TypedWordsBecomeALevelThatTheGamePlays)
     GameDriver game;
     game.usesShippedContent = true;
     game.settings().set("assets.overlay", tools.dataFolder().filePath("Levels"));
+    game.settings().set("assets.levelsAlone", false);
     game.playAt({.level = 1});
     for (int row = 0; row < grid.size(); ++row) {
         for (int column = 0; column < grid[row].size(); ++column)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QSet>
 
 QString AssetFolders::shippedRoot()
 {
@@ -27,15 +28,20 @@ QString AssetFolders::find(const QString& asset) const
 QStringList AssetFolders::records(const QString& folder) const
 {
     QStringList files;
+    QSet<QString> names;
     for (const QString& root : m_roots) {
         const QString path = root + '/' + folder;
         if (!QFileInfo(path).isDir())
             continue;
         for (QDirIterator entry(path, QDir::Files); entry.hasNext();) {
-            if (entry.next().endsWith(".json"))
+            entry.next();
+            if (entry.fileName().endsWith(".json") && !names.contains(entry.fileName())) {
+                names.insert(entry.fileName());
                 files.append(entry.filePath());
+            }
         }
-        break;
+        if (m_folders == Folders::Whole)
+            break;
     }
     return files;
 }

@@ -93,6 +93,7 @@ RowLayout {
     }
 
     ToolGroup {
+        objectName: "shownPuzzle"
         Layout.fillHeight: true
         title: editor.heading
 

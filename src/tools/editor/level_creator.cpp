@@ -8,6 +8,7 @@
 namespace {
 constexpr auto allDone = "==== all done ========";
 constexpr auto noRecord = "puzzle is null";
+constexpr auto noWords = "there are no words to lay out";
 
 QString sizeOf(const WordBoard& board)
 {
@@ -50,6 +51,7 @@ Routine LevelCreator::PlaceAllWordsToBoard(QStringList wordslist, QList<Record> 
         if (!puzzle) {
             Log::info(noRecord);
             failures.append(QString("the list has no record for line %1").arg(line));
+            Log::error(failures.last());
             break;
         }
 
@@ -76,9 +78,14 @@ Routine LevelCreator::SolvePuzzleAgain(Record puzzle)
 {
     setText(messageText, {});
     co_await nextFrame();
-    if (!puzzle || puzzle->PuzzleWords.isEmpty()) {
+    if (!puzzle) {
         Log::info(noRecord);
-        setText(messageText, "there are no words to lay out");
+        setText(messageText, "no puzzle is shown");
+        co_return;
+    }
+    if (puzzle->PuzzleWords.isEmpty()) {
+        Log::info(noWords);
+        setText(messageText, noWords);
         co_return;
     }
 
@@ -96,8 +103,11 @@ Routine LevelCreator::SolvePuzzleAgain(Record puzzle)
         co_return;
     }
     take(search, *puzzle);
-    setText(messageText, allDone);
-    screen->show(puzzle);
+    // The record keeps its place in its own list; the screen stays with whatever the author chose meanwhile.
+    if (lists->records().contains(puzzle)) {
+        setText(messageText, allDone);
+        screen->show(puzzle);
+    }
 }
 
 void LevelCreator::PrintWordBoard() const

@@ -35,6 +35,7 @@ ScrollView {
             newFileInputField: textFile
             infoText: info
             newInfoText: newInfo
+            dictionaryInfoText: dictionaryInfo
         }
 
         ColumnLayout {
@@ -159,6 +160,7 @@ ScrollView {
                     note: "→ sondortsehirolmayanlar.txt"
                     onClicked: importer.FindWordNotIncludeDictionary()
                 }
+                ToolMessage { id: dictionaryInfo; objectName: "dictionaryInfoText"; Layout.columnSpan: 2 }
             }
         }
     }

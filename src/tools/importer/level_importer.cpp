@@ -153,11 +153,19 @@ void LevelImporter::ExportCityPuzzles()
 void LevelImporter::FindWordsNotIncludeDict()
 {
     Log::info("started...");
-    setText(infoText, {});
-    if (!isFilled(DictionaryFileName, infoText) || !isFileName(textOf(DictionaryFileName), infoText))
+    setText(dictionaryInfoText, {});
+    const QString fileName = textOf(DictionaryFileName);
+    if (!isFilled(DictionaryFileName, dictionaryInfoText) || !isFileName(fileName, dictionaryInfoText))
         return;
-    const QString text = DataFiles::read(textOf(DictionaryFileName), "file yok...").value_or(QString());
-    const QStringList words = withoutRepeats(piecesOf(text));
+    // A missing file reads as the empty text, but one that is there and cannot be read would pass for an
+    // empty list.
+    QString failure;
+    const std::optional<QString> text = DataFiles::read(fileName, "file yok...", &failure);
+    if (!text && QFileInfo::exists(DataFiles::pathOf(fileName).value_or(QString()))) {
+        setText(dictionaryInfoText, failure);
+        return;
+    }
+    const QStringList words = withoutRepeats(piecesOf(text.value_or(QString())));
     Log::info(QString::number(words.size()));
     if (const auto keys = readDictionaryKeys())
         DataFiles::finishWith("OlmayanDuveruler.txt", less(words, keys->values()).join(','), "end...");
@@ -179,8 +187,9 @@ bool LevelImporter::LoadFromDisc(const QString& fileName)
 {
     if (!isFileName(fileName, infoText))
         return false;
-    const std::optional<QString> text = DataFiles::read(fileName);
-    return text ? readList(*text, fileName, infoText) : stop(infoText, fileName + " is not exist");
+    QString failure;
+    const std::optional<QString> text = DataFiles::read(fileName, "not exist...", &failure);
+    return text ? readList(*text, fileName, infoText) : stop(infoText, failure);
 }
 
 bool LevelImporter::readList(const QString& json, const QString& source, QQuickItem* label)
@@ -202,13 +211,14 @@ std::optional<QStringList> LevelImporter::readImportFile(int lineCount)
     const QString fileName = textOf(NewFileInputField);
     if (!isFileName(fileName, NewInfoText))
         return std::nullopt;
-    const std::optional<QString> text = DataFiles::read(fileName);
+    QString failure;
+    const std::optional<QString> text = DataFiles::read(fileName, "not exist...", &failure);
     QStringList lines = text.value_or(QString()).split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
 
     if (!text)
-        setText(NewInfoText, fileName + " is not exist");
+        setText(NewInfoText, failure);
     else if (lines.size() != lineCount)
         setText(NewInfoText, fileName + " file line is not " + QString::number(lineCount));
     else if (!isInteger(lines.first()))

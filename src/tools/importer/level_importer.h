@@ -26,6 +26,8 @@ class LevelImporter : public GameComponent {
     SCENE_REF(QQuickItem, newFileInputField, NewFileInputField)
     SCENE_REF(QQuickItem, infoText, infoText)
     SCENE_REF(QQuickItem, newInfoText, NewInfoText)
+    /// Beside the buttons of the dictionary reports, which would otherwise answer in another group's label.
+    SCENE_REF(QQuickItem, dictionaryInfoText, dictionaryInfoText)
 
 public:
     /// The number that the next exported puzzle gets.

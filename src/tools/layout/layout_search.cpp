@@ -31,7 +31,6 @@ bool eachSharesALetterWithAnEarlierOne(const QStringList& words)
     return true;
 }
 
-/// The board is sized by the words, so this comes before it is made.
 bool fitALevel(const QStringList& words)
 {
     const auto fits = [](const QString& word) { return word.size() <= LevelFiles::largestBoardSide; };
@@ -43,10 +42,13 @@ LayoutSearch::LayoutSearch(QStringList wordsToPlace, Manner manner, QRandomGener
     : words(longestFirst(std::move(wordsToPlace))), manner(manner), random(random),
       isPossible(fitALevel(words))
 {
-    if (!isPossible)
-        return;
-    // Words that cannot cross still get their board, so that the search that gives up tells its real size.
+    // Every search is sized, so that one that gives up tells the board that its words would have needed;
+    // but the cells are made only for words that fit a level.
     wordBoard.initBoardBounds(words);
+    if (!isPossible) {
+        wordBoard.board.clear();
+        return;
+    }
     wordBoard.InitializeWordBoard();
     isPossible = eachSharesALetterWithAnEarlierOne(words);
 }

@@ -20,6 +20,7 @@ public:
     /// The words are more than a level holds, one has no letter to cross by, or the board has grown past use.
     bool isHopeless() const;
 
+    /// Sized for the words even when the search is hopeless, but then without cells.
     const WordBoard& board() const { return wordBoard; }
     /// Gives the puzzle the board's size and the words placed.
     void fill(Puzzle& puzzle) const;

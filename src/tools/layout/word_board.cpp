@@ -20,14 +20,15 @@ void WordBoard::InitializeWordBoard()
 void WordBoard::initBoardBounds(const QStringList& words)
 {
     int longest = 1;
-    int letters = 0;
+    qint64 letters = 0;
     for (const QString& word : words) {
         longest = std::max(longest, int(word.size()));
-        letters += int(word.size());
+        letters += word.size();
     }
     row = longest - 1;
     column = longest;
-    while (row * column < letters)
+    // A word too long for any level still gets its size, whose cells would pass the range of an int.
+    while (qint64(row) * column < letters)
         setBoardBounds();
 }
 

@@ -24,18 +24,25 @@ std::optional<QString> DataFiles::pathOf(const QString& name)
     return std::nullopt;
 }
 
-std::optional<QString> DataFiles::read(const QString& name, const QString& missingLine)
+std::optional<QString> DataFiles::read(const QString& name, const QString& missingLine, QString* failure)
 {
     const std::optional<QString> path = pathOf(name);
-    if (!path)
+    if (!path) {
+        if (failure)
+            *failure = refusalOf(name);
         return std::nullopt;
+    }
     QString problem;
     if (const std::optional<QByteArray> bytes = Files::read(*path, &problem))
         return QString::fromUtf8(*bytes).replace("\r\n", "\n");
-    if (QFile::exists(*path))
+    // A folder, or a file without leave to read it, is there all the same.
+    const bool exists = QFileInfo::exists(*path);
+    if (exists)
         Log::error(QString("Cannot read %1: %2").arg(*path, problem));
     else
         Log::info(missingLine + *path);
+    if (failure)
+        *failure = name + (exists ? " cannot be read: " + problem : QString(" is not exist"));
     return std::nullopt;
 }
 

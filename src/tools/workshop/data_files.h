@@ -11,8 +11,10 @@ QString refusalOf(const QString& name);
 /// Nothing for a name that is refused.
 std::optional<QString> pathOf(const QString& name);
 
-/// Nothing when the file cannot be read; a missing file logs `missingLine` and its path.
-std::optional<QString> read(const QString& name, const QString& missingLine = "not exist...");
+/// Nothing when the file cannot be read; a missing file logs `missingLine` and its path. `failure` then
+/// says for the screen, after the name, that the file is missing or why it could not be read.
+std::optional<QString> read(const QString& name, const QString& missingLine = "not exist...",
+                            QString* failure = nullptr);
 /// A missing file reads as the empty text.
 QString readFileIntoString(const QString& name);
 
