@@ -66,16 +66,24 @@ Bot::Bot(GameDriver& game, const QJsonObject& state, Diary& diary)
     doneToday = state["doneToday"].toVariant().toStringList();
     m_dailyStamps = state["dailyStamps"].toInt();
     m_dailyStampsDay = QDate::fromString(state["dailyStampsDay"].toString(), Qt::ISODate);
-    restartsInLevels = false;
-    usesHints = false;
     readContent();
-    game.afterEachStep = [&diary] { diary.step(); };
+    keepDiary(diary);
     game.start();
     m_hands.waitForCalm();
     // A game that ended while the gift was on offer offers it again.
     if (m_game.isShown("dailyGiftPanel/box0"))
         takeDailyGift();
     reachWelcomeScreen();
+}
+
+void Bot::keepDiary(Diary& diary)
+{
+    m_diary = &diary;
+    // The diary's hand ends the process in its place.
+    restartsInLevels = false;
+    // Hints open cells drawn by lot, so what they bring is known only after they have brought it.
+    usesHints = false;
+    m_game.afterEachStep = [&diary] { diary.step(); };
 }
 
 void Bot::readContent()
@@ -461,6 +469,7 @@ void Bot::useHint(Ledger::Hint hint)
 
 void Bot::findExtraWords(const Puzzle& puzzle, int count)
 {
+    const bool isDaily = m_dailyPuzzles.contains(puzzle);
     // Those found before the level was broken off are in the bag already.
     count -= int(m_extraWords.size());
     for (const QString& word : std::as_const(m_dictionary)) {
@@ -471,7 +480,7 @@ void Bot::findExtraWords(const Puzzle& puzzle, int count)
             continue;
         m_ledger.findExtraWord();
         m_extraWords.append(word);
-        move({{"extraTask", 1}}, Diary::Kind::Word, [&] { m_hands.swipe(word); });
+        move({{"extraWord", word}, {"isDaily", isDaily}}, Diary::Kind::Word, [&] { m_hands.swipe(word); });
         m_game.advance(pauseAfterWord);
         --count;
     }

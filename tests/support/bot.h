@@ -16,6 +16,8 @@ public:
     Bot(GameDriver& game, const QJsonObject& state, Diary& diary);
     /// All that the bot remembers.
     QJsonObject state() const;
+    /// From here on it writes its moves down, and the diary may end the process at any frame.
+    void keepDiary(Diary& diary);
 
     /// Plays on until so many levels are solved. It stops in the next level, or at the panel that ends the
     /// journey.
