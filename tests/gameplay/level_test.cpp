@@ -279,6 +279,51 @@ TEST_F(Level, AWordAnExtraWordOrAHintLetterOutlivesAGameKilledRightAfter)
     }
 }
 
+TEST_F(Level, AGameKilledAnywhereInALevelsEndOpensTheNextLevelWithAllThatItBroughtPaidOnce)
+{
+    const struct {
+        int level;
+        Seconds killedAfter;
+        bool collects;
+        int coins;
+    } moments[] = {
+        {12, 0s, false, 1}, {12, 1.5s, false, 1}, {12, 3s, false, 1}, {12, 4.5s, false, 1},
+        {8, 2s, false, 20}, {8, 4.9s, false, 20}, {8, 6s, true, 20},
+    };
+    for (const auto& [level, killedAfter, collects, coins] : moments) {
+        SCOPED_TRACE(QString("level %1, %2 s").arg(level).arg(killedAfter.count()).toStdString());
+        game.playAt({.level = level, .coins = 100, .score = 1000});
+        if (level == 12)
+            game.swipe("MAL");
+        const auto missing = [&] {
+            QList<PuzzleWord> words = levelManager().level.value().PuzzleWords;
+            words.removeIf([](const PuzzleWord& word) { return word.isFound; });
+            return words;
+        };
+        while (!missing().isEmpty())
+            game.swipe(missing().first().word);
+        game.advance(killedAfter);
+        if (collects) {
+            game.tap("collect");
+            game.advance(0.6s);
+        }
+        game.step();
+        game.kill();
+
+        game.start();
+        game.settle();
+        EXPECT_EQ(progress().highestPuzzleIndex(), level + 1);
+        EXPECT_EQ(progress().score(), 1000 + game.levels[level].score());
+        EXPECT_EQ(game.coins(), 100 + coins);
+        EXPECT_EQ(preferences().getInt("DT_FinishedLevel"), 1);
+        game.tap("play");
+        game.advance(1s);
+        EXPECT_EQ(game.text("levelName"), game.levels[level + 1].puzzleName);
+        EXPECT_EQ(game.shownLetters(), 0);
+        game.quit();
+    }
+}
+
 TEST_F(Level, ADamagedRecordIsDroppedAndTheFrontierOpensFresh)
 {
     const QVariantMap sound = {{"PuzzleIndexToSave", 2},

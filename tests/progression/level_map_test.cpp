@@ -208,6 +208,27 @@ TEST_F(LevelMapScreen, FinishingACityStampsThePassportAndThenUnlocksTheNextCityI
     EXPECT_EQ(game.savedPreferences()["Stamped-" + city].toString(), "10.03.2026");
 }
 
+TEST_F(LevelMapScreen, ACitysStampIsSavedWithItsLastLevelAndAGameKilledBeforeTheStampingKeepsIt)
+{
+    game.playAt({.level = 53});
+    const QString city = progress().puzzleList[53].puzzleUpperLevel;
+    QList<PuzzleWord> words = progress().puzzleList[53].PuzzleWords;
+    for (const PuzzleWord& word : words)
+        game.swipe(word.word);
+    game.step();
+    EXPECT_EQ(game.savedPreferences()["Stamped-" + city].toString(), "10.03.2026");
+    game.kill();
+
+    game.start();
+    game.settle();
+    game.tap("welcome/passport");
+    game.advance(2s);
+    game.tap("passportPanel/next");
+    game.advance(2s);
+    game.screenshot("passport-after-a-kill");
+    EXPECT_EQ(game.text("book/" + city + "/imprint"), "10.03.2026");
+}
+
 TEST_F(LevelMapScreen, TheStampingWaitsForAnInterstitialToEnd)
 {
     game.skipsInterstitials = false;

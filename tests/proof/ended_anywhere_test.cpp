@@ -54,7 +54,8 @@ struct Owned {
         dailyPuzzleTask = std::min(dailyPuzzleTask + change["dailyTask"].toInt(), 1);
         if (change.contains("extraWord")) {
             extraWordTask = std::min(extraWordTask + 1, 15);
-            (change["isDaily"].toBool() ? dailyExtraWords : regularExtraWords).append(change["extraWord"].toString());
+            (change["isDaily"].toBool() ? dailyExtraWords : regularExtraWords)
+                .append(change["extraWord"].toString());
         }
         if (change.contains("taskCollected"))
             collectedTasks.insert(change["taskCollected"].toInt());
@@ -73,17 +74,17 @@ struct Owned {
 /// The progress file as the game left it.
 class Store {
 public:
-    explicit Store(const QDir& folder)
-    {
-        m_platform.preferences = std::make_shared<PreferenceFile>(folder);
-    }
+    explicit Store(const QDir& folder) { m_platform.preferences = std::make_shared<PreferenceFile>(folder); }
 
     int number(const QString& name) const
     {
         const QString text = m_platform.preferences->getString(SerializationExtensions::Serialize(name));
         return text.isEmpty() ? 0 : SerializationExtensions::Deserialize<SafeInt>(text).Value();
     }
-    int plain(const QString& key, int fallback = 0) const { return m_platform.preferences->getInt(key, fallback); }
+    int plain(const QString& key, int fallback = 0) const
+    {
+        return m_platform.preferences->getInt(key, fallback);
+    }
     QString text(const QString& key) const { return m_platform.preferences->getString(key); }
     QStringList list(const QString& key) const { return text(key).split(',', Qt::SkipEmptyParts); }
     int masked(const QString& key) const { return MaskedPreferences::getInt(key); }
@@ -98,11 +99,13 @@ QStringList differences(const Store& store, const Owned& owned, const QStringLis
     QStringList found;
     const auto compare = [&](const char* what, auto stored, auto expected) {
         if (stored != expected)
-            found << QString("%1 is %2, not %3").arg(what).arg(QVariant(stored).toString(), QVariant(expected).toString());
+            found << QString("%1 is %2, not %3")
+                         .arg(what)
+                         .arg(QVariant(stored).toString(), QVariant(expected).toString());
     };
     // The coins of the month's stars are the player's from the puzzle's end, owed until they are collected.
-    compare("the balance with the coins owed", store.number("CreditNew") + store.masked("DailyPuzzleOwedCoins"),
-            owned.coins);
+    compare("the balance with the coins owed",
+            store.number("CreditNew") + store.masked("DailyPuzzleOwedCoins"), owned.coins);
     compare("the score", store.number("ScoreNew"), owned.score);
     compare("the highest level", store.number("HighestPuzzleIndexNew"), owned.levels);
     compare("the current level", store.number("CurrentPuzzleIndexNew"), owned.levels);
@@ -112,7 +115,8 @@ QStringList differences(const Store& store, const Owned& owned, const QStringLis
     if (owned.taskDay >= 0)
         compare("the day of the tasks", store.plain("DailyTaskDay", -1), owned.taskDay);
     for (int task = 0; task < collectedKeys.size(); ++task)
-        compare(qPrintable(collectedKeys[task]), store.plain(collectedKeys[task]) != 0, owned.collectedTasks.contains(task));
+        compare(qPrintable(collectedKeys[task]), store.plain(collectedKeys[task]) != 0,
+                owned.collectedTasks.contains(task));
     compare("the extra words of the level", store.list("PuzzleExtraWord"), owned.regularExtraWords);
     compare("the extra words of the daily puzzle", store.list("DailyPuzzleExtraWord"), owned.dailyExtraWords);
     if (owned.giftDay >= 0)
@@ -130,7 +134,8 @@ QStringList differences(const Store& store, const Owned& owned, const QStringLis
 /// A purchase that the store has taken but the game has not yet granted is delivered again at the next start.
 bool isDeliveredAgain(const QDir& folder, const QJsonObject& change)
 {
-    const QJsonObject store = QJsonDocument::fromJson(Files::read(folder.filePath("sandbox/store.json")).value_or("")).object();
+    const QJsonObject store =
+        QJsonDocument::fromJson(Files::read(folder.filePath("sandbox/store.json")).value_or("")).object();
     return change.contains("purchase") && !store["unconfirmed"].toObject().isEmpty();
 }
 
@@ -140,7 +145,8 @@ TEST(Proof, AGameEndedAtAnyMomentLosesNothingAndPaysNothingTwice)
     const int days = shortOrLong(5, 45);
     const AssetFolders assets({AssetFolders::shippedRoot()});
     QStringList cities;
-    for (const Puzzle& level : LevelFiles::read(assets.records(LevelFiles::regularFolder), LevelFiles::Demand::Readable))
+    for (const Puzzle& level :
+         LevelFiles::read(assets.records(LevelFiles::regularFolder), LevelFiles::Demand::Readable))
         cities.append(level.puzzleUpperLevel);
     cities.removeDuplicates();
     // On a real disk, where a kill can fall in the middle of a save.
@@ -178,19 +184,20 @@ TEST(Proof, AGameEndedAtAnyMomentLosesNothingAndPaysNothingTwice)
         const Store store(data);
         QStringList problems = differences(store, owned, cities);
         if (!moves.isEmpty() && !moves.last().isDone && moves.size() > movesRead) {
-            // The move that the kill cut short is either wholly done or not at all, or else a purchase that the
-            // store delivers again at the next start.
+            // The move that the kill cut short is either wholly done or not at all, or else a purchase that
+            // the store delivers again at the next start.
             Owned withIt = owned;
             withIt.add(moves.last().change);
             const QStringList problemsWithIt = differences(store, withIt, cities);
-            if (problemsWithIt.isEmpty() || (problems.isEmpty() && isDeliveredAgain(data, moves.last().change))) {
+            if (problemsWithIt.isEmpty() ||
+                (problems.isEmpty() && isDeliveredAgain(data, moves.last().change))) {
                 owned = withIt;
                 botAfter = moves.last().botAfter;
                 problems.clear();
             }
         }
-        ASSERT_TRUE(problems.isEmpty()) << "After kill " << kills << ", " << moves.size() << " moves: "
-                                        << problems.join("; ").toStdString() << "\n"
+        ASSERT_TRUE(problems.isEmpty()) << "After kill " << kills << ", " << moves.size()
+                                        << " moves: " << problems.join("; ").toStdString() << "\n"
                                         << QJsonDocument(moves.last().change).toJson().toStdString();
         movesRead = moves.size();
         if (!botAfter.isEmpty()) {
