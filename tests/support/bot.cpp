@@ -48,7 +48,7 @@ int numberIn(QString text)
 }
 } // namespace
 
-Bot::Bot(GameDriver& game, QDate firstDay) : m_game(game), m_today(firstDay)
+Bot::Bot(GameDriver& game, QDate firstDay) : m_game(game), m_firstDay(firstDay), m_today(firstDay)
 {
     readContent();
     game.start();
@@ -56,7 +56,8 @@ Bot::Bot(GameDriver& game, QDate firstDay) : m_game(game), m_today(firstDay)
 }
 
 Bot::Bot(GameDriver& game, const QJsonObject& state, Diary& diary)
-    : m_game(game), m_today(QDate::fromString(state["today"].toString(), Qt::ISODate)),
+    : m_game(game), m_firstDay(QDate::fromString(state["firstDay"].toString(), Qt::ISODate)),
+      m_today(QDate::fromString(state["today"].toString(), Qt::ISODate)),
       m_solved(state["solved"].toInt()), m_offers(state["offers"].toInt()), m_diary(&diary)
 {
     m_ledger = Ledger::fromJson(state["ledger"].toObject());
@@ -69,10 +70,11 @@ Bot::Bot(GameDriver& game, const QJsonObject& state, Diary& diary)
     readContent();
     keepDiary(diary);
     game.start();
-    m_hands.waitForCalm();
-    // A game that ended while the gift was on offer offers it again.
-    if (m_game.isShown("dailyGiftPanel/box0"))
+    // A game that ended while the gift was on offer offers it again, once an advert is ready.
+    if (m_today != m_firstDay && !doneToday.contains("gift")) {
+        m_hands.reach("dailyGiftPanel/box0");
         takeDailyGift();
+    }
     reachWelcomeScreen();
 }
 
@@ -107,7 +109,8 @@ QJsonObject Bot::state() const
     QJsonArray dailies;
     for (const qsizetype daily : m_solvedDailyPuzzles)
         dailies.append(int(daily));
-    return {{"today", m_today.toString(Qt::ISODate)},
+    return {{"firstDay", m_firstDay.toString(Qt::ISODate)},
+            {"today", m_today.toString(Qt::ISODate)},
             {"solved", m_solved},
             {"offers", m_offers},
             {"ledger", m_ledger.toJson()},

@@ -91,6 +91,7 @@ private:
     QList<Puzzle> m_dailyPuzzles;
     QStringList m_dictionary;
 
+    QDate m_firstDay;
     QDate m_today;
     int m_solved = 0;
     QSet<qsizetype> m_solvedDailyPuzzles;
