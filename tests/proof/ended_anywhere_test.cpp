@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+constexpr int fullMonthStars = 50;
+
 /// The tasks' rows as the bot collects them, and the keys that say that their gift is taken.
 const QStringList collectedKeys = {"DT_RewardedFinishedLevel", "DT_RewardedFoundExtraWord",
                                    "DT_RewardedFinishedDailyPuzzle", "DT_RewardedWatchedRewardedVideo"};
@@ -36,6 +38,8 @@ struct Owned {
     QStringList dailyExtraWords;
     QStringList stampedCities;
     int giftDay = -1;
+    int month = 1;
+    int monthStars = 0;
     QMap<int, int> timesSolved;
 
     void add(const QJsonObject& change)
@@ -50,6 +54,9 @@ struct Owned {
         }
         if (change.contains("dailyTask"))
             dailyExtraWords.clear();
+        // The bar of the month's stars stops growing once it is full.
+        if (monthStars < fullMonthStars)
+            monthStars += change["stars"].toInt();
         levelTask = std::min(levelTask + change["levelTask"].toInt(), 10);
         dailyPuzzleTask = std::min(dailyPuzzleTask + change["dailyTask"].toInt(), 1);
         if (change.contains("extraWord")) {
@@ -64,6 +71,8 @@ struct Owned {
         if (change.contains("giftDay"))
             giftDay = change["giftDay"].toInt();
         if (change.contains("newDay")) {
+            if (std::exchange(month, change["month"].toInt()) != month)
+                monthStars = 0;
             taskDay = change["newDay"].toInt();
             levelTask = extraWordTask = dailyPuzzleTask = 0;
             collectedTasks.clear();
@@ -107,6 +116,7 @@ QStringList differences(const Store& store, const Owned& owned, const QStringLis
     compare("the balance with the coins owed",
             store.number("CreditNew") + store.masked("DailyPuzzleOwedCoins"), owned.coins);
     compare("the score", store.number("ScoreNew"), owned.score);
+    compare("the month's stars", store.masked("TotalGainedStar"), owned.monthStars);
     compare("the highest level", store.number("HighestPuzzleIndexNew"), owned.levels);
     compare("the current level", store.number("CurrentPuzzleIndexNew"), owned.levels);
     compare("the level task", store.plain("DT_FinishedLevel"), owned.levelTask);

@@ -57,8 +57,8 @@ Bot::Bot(GameDriver& game, QDate firstDay) : m_game(game), m_firstDay(firstDay),
 
 Bot::Bot(GameDriver& game, const QJsonObject& state, Diary& diary)
     : m_game(game), m_firstDay(QDate::fromString(state["firstDay"].toString(), Qt::ISODate)),
-      m_today(QDate::fromString(state["today"].toString(), Qt::ISODate)),
-      m_solved(state["solved"].toInt()), m_offers(state["offers"].toInt()), m_diary(&diary)
+      m_today(QDate::fromString(state["today"].toString(), Qt::ISODate)), m_solved(state["solved"].toInt()),
+      m_offers(state["offers"].toInt()), m_diary(&diary)
 {
     m_ledger = Ledger::fromJson(state["ledger"].toObject());
     for (const QJsonValue daily : state["dailies"].toArray())
@@ -204,7 +204,9 @@ void Bot::swipeWord(const Puzzle& level, const PuzzleWord& word, bool isDaily, i
         // The gift of the month's stars is owed from here on, and the game pays it at its next start at the
         // latest.
         const int gift = std::max(m_ledger.finishDailyPuzzle(level, m_today, stamps), 0);
-        change = {{"coins", bonusCoins + int(m_extraWords.size()) + gift}, {"dailyTask", 1}};
+        change = {{"coins", bonusCoins + int(m_extraWords.size()) + gift},
+                  {"dailyTask", 1},
+                  {"stars", Ledger::starsFor(level, stamps)}};
         m_ledger.collect(gift);
         m_monthGift = gift;
         m_solvedDailyPuzzles.insert(m_today.dayOfYear() % m_dailyPuzzles.size());
@@ -348,7 +350,7 @@ void Bot::sleep()
     doneToday.clear();
     m_hands.whereabouts = m_today.toString(Qt::ISODate);
     // Done once the new day has been taken up, which the gift waits for.
-    move({{"newDay", m_today.dayOfYear()}}, Diary::Kind::Day, [&] {
+    move({{"newDay", m_today.dayOfYear()}, {"month", m_today.month()}}, Diary::Kind::Day, [&] {
         m_game.quit();
         m_game.device().setNow({m_today, morning});
         m_game.start();

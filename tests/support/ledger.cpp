@@ -23,6 +23,12 @@ Ledger Ledger::fromJson(const QJsonObject& json)
     return ledger;
 }
 
+int Ledger::starsFor(const Puzzle& puzzle, int stamps)
+{
+    const qsizetype words = puzzle.PuzzleWords.size();
+    return (stamps >= words / 4) + (stamps >= words / 2) + (4 * stamps >= 3 * words);
+}
+
 bool Ledger::affords(Hint hint) const
 {
     return m_hints[hint].freeUses > 0 || m_coins >= m_hints[hint].price;
@@ -50,8 +56,7 @@ int Ledger::finishDailyPuzzle(const Puzzle& puzzle, QDate day, int stamps)
 
     if (std::exchange(m_month, day.month()) != day.month())
         m_monthStars = 0;
-    const qsizetype words = puzzle.PuzzleWords.size();
-    const int stars = (stamps >= words / 4) + (stamps >= words / 2) + (4 * stamps >= 3 * words);
+    const int stars = starsFor(puzzle, stamps);
     if (m_monthStars >= fullBar) {
         m_coins += stars * spareStarCoins;
         return 0;

@@ -23,6 +23,8 @@ public:
     void finishLevel(const Puzzle& level);
     /// Gives the gift that the day's stars have brought on offer, or 0.
     int finishDailyPuzzle(const Puzzle& puzzle, QDate day, int stamps);
+    /// The stars of a daily puzzle solved with so many stamps.
+    static int starsFor(const Puzzle& puzzle, int stamps);
     void collect(int coins) { m_coins += coins; }
 
     /// For a bot that goes on in another process.
