@@ -203,8 +203,11 @@ void Bot::swipeWord(const Puzzle& level, const PuzzleWord& word, bool isDaily, i
     if (isLast && isDaily) {
         // The gift of the month's stars is owed from here on, and the game pays it at its next start at the
         // latest.
+        // Once the month's bar is full, each star pays a few coins of its own, owed as a gift is.
+        const int ledgerBefore = m_ledger.coins();
         const int gift = std::max(m_ledger.finishDailyPuzzle(level, m_today, stamps), 0);
-        change = {{"coins", bonusCoins + int(m_extraWords.size()) + gift},
+        const int spareStarCoins = m_ledger.coins() - ledgerBefore;
+        change = {{"coins", bonusCoins + int(m_extraWords.size()) + gift + spareStarCoins},
                   {"dailyTask", 1},
                   {"stars", Ledger::starsFor(level, stamps)}};
         m_ledger.collect(gift);
