@@ -9,6 +9,7 @@
 #include "core/progress/game_data_controller.h"
 #include "platform/files.h"
 #include "support/bot.h"
+#include "support/test_process.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -42,10 +43,7 @@ void playOn(Bot& bot, int levels, int days)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("TZ", "<+03>-3");
-    qputenv("LC_ALL", "C.UTF-8");
+    setUpTestProcess();
     // The driver reports what it cannot do through the test library.
     testing::InitGoogleTest(&argc, argv);
     const QGuiApplication application(argc, argv);

@@ -1,3 +1,5 @@
+#include "support/test_process.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -11,10 +13,7 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("TZ", "<+03>-3");
-    qputenv("LC_ALL", "C.UTF-8");
+    setUpTestProcess();
     testing::InitGoogleTest(&argc, argv);
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
