@@ -82,20 +82,61 @@ TEST_F(DailyGift, ComesOnceADayFromTheSecondDayOnAndIsPaidOnce)
     EXPECT_EQ(game.savedPreferences()["DR_LastRewardDay"], 1);
 }
 
-TEST_F(DailyGift, TheVideoDoublesItOnlyWhenWatchedToTheEnd)
+TEST_F(DailyGift, TheVideoDoublesItOnlyWhenWatchedToTheEndAndAVideoThatIsNotShownLeavesTheSingleGift)
 {
-    for (const bool isWatched : {true, false}) {
+    enum class Video { Watched, Closed, NotShown };
+    const struct {
+        Video video;
+        int timesTheGift;
+    } cases[] = {{Video::Watched, 2}, {Video::Closed, 0}, {Video::NotShown, 1}};
+    for (const auto& [video, timesTheGift] : cases) {
+        SCOPED_TRACE(timesTheGift);
+        Adverts::setNetworks(game, video == Video::NotShown ? "refuse" : "work");
         startAfterAGiftOn(today - 1);
         const int gift = openBox();
         game.tap("dailyGiftPanel/double");
-        isWatched ? Adverts::finishRewarded(game) : Adverts::abandonRewarded(game);
+        if (video == Video::Watched)
+            Adverts::finishRewarded(game);
+        else if (video == Video::Closed)
+            Adverts::abandonRewarded(game);
         game.settle();
-        EXPECT_EQ(game.coins(), isWatched ? 200 + 2 * gift : 200);
+        EXPECT_EQ(game.coins(), 200 + timesTheGift * gift);
+        EXPECT_FALSE(game.isShown("dailyGiftPanel"));
+
+        // Nothing is left owed, to be paid again.
+        game.restart();
+        EXPECT_EQ(game.coins(), 200 + timesTheGift * gift);
         EXPECT_FALSE(game.isShown("dailyGiftPanel"));
         game.quit();
     }
-    EXPECT_EQ(game.events().count("ce_rewarded_daily_double"), 2);
+    EXPECT_EQ(game.events().count("ce_rewarded_daily_double"), 3);
+    EXPECT_EQ(game.events().count("WatchRV"), 1);
     EXPECT_EQ(game.parametersOf("WatchRV"), (QVariantMap{{"DailyGift2X", 1}}));
+}
+
+TEST_F(DailyGift, AGameThatEndsDuringTheVideoPaysTheSingleGiftAtItsNextStartAndNothingTwice)
+{
+    for (const bool isWatched : {false, true}) {
+        SCOPED_TRACE(isWatched);
+        startAfterAGiftOn(today - 1);
+        const int gift = openBox();
+        game.tap("dailyGiftPanel/double");
+        if (isWatched) {
+            Adverts::finishRewarded(game);
+        } else {
+            ASSERT_TRUE(game.advanceUntil([&] { return game.isShown("rewardedAdvert"); }, 3s));
+            game.advance(1s);
+        }
+        game.kill();
+        for (int start = 0; start < 2; ++start) {
+            game.start();
+            game.settle();
+            EXPECT_EQ(game.coins(), 200 + (isWatched ? 2 : 1) * gift);
+            EXPECT_FALSE(game.isShown("dailyGiftPanel"));
+            EXPECT_EQ(game.savedPreferences()["DR_LastRewardDay"], 5);
+            game.kill();
+        }
+    }
 }
 
 TEST_F(DailyGift, WaitsForAVideoAndForTheWelcomeScreen)
@@ -117,17 +158,22 @@ TEST_F(DailyGift, WaitsForAVideoAndForTheWelcomeScreen)
     EXPECT_EQ(preferences().getInt("DR_LastRewardDay"), 5);
 }
 
-TEST_F(DailyGift, AGameThatEndsWhileItIsOfferedOffersItAgainAndPaysItOnce)
+TEST_F(DailyGift, AGameThatEndsWhileItIsOfferedOffersTheSameGiftAgainAndPaysItOnce)
 {
     startAfterAGiftOn(today - 1);
-    openBox();
-    game.kill();
-    game.start();
-    game.settle();
-    ASSERT_TRUE(game.isShown("dailyGiftPanel"));
-    EXPECT_EQ(game.savedPreferences()["DR_LastDOY"], today - 1);
-
     const int gift = openBox();
+    for (quint32 kill = 1; kill <= 5; ++kill) {
+        SCOPED_TRACE(kill);
+        game.kill();
+        // As every start of the program draws other numbers.
+        game.seed = kill + 1;
+        game.start();
+        game.settle();
+        ASSERT_TRUE(game.isShown("dailyGiftPanel"));
+        EXPECT_EQ(game.savedPreferences()["DR_LastDOY"], today - 1);
+        EXPECT_EQ(openBox(), gift);
+    }
+
     game.tap("dailyGiftPanel/collect");
     // Killed in the frame after the collect, with the coins still on their way.
     game.step();

@@ -39,8 +39,12 @@ bool AdsController::IsRewardedVideoAvailable() const
 void AdsController::ShowRewarded()
 {
     MyAdManager::ShowRewardedAd([](RewardedAdResult result) {
-        if (result == RewardedAdResult::Rewarded && instance)
+        if (!instance)
+            return;
+        if (result == RewardedAdResult::Rewarded)
             instance->RewardUser();
+        else if (shop().rewardedVideoSource == RewardedVideoSource::DailyGift2X)
+            DailyGiftController::Instance()->AfterGift2XNotWatched(result == RewardedAdResult::Cancelled);
     });
 }
 
@@ -49,6 +53,7 @@ void AdsController::RewardUser()
     RemoteConfigController::SendFirebaseData("c_ad_rewarded_total");
     switch (shop().rewardedVideoSource) {
     case RewardedVideoSource::DailyGift2X:
+        DailyGiftController::Instance()->AfterGift2XWatched();
         shop().AnimateCoin(2 * DailyGiftController::Instance()->credittoadd);
         reportWatched("DailyGift2X");
         break;

@@ -1,8 +1,11 @@
 #include "progression/daily/daily_gift_controller.h"
 
+#include "core/core_links.h"
+#include "core/progress/game_data_controller.h"
 #include "core/services/popups.h"
 #include "core/services/remote_config_controller.h"
 #include "core/services/timer_controller.h"
+#include "core/storage/masked_preferences.h"
 #include "engine/random.h"
 #include "gameplay/screens/game_manager.h"
 #include "monetisation/shop/ads_controller.h"
@@ -16,10 +19,29 @@
 namespace {
 constexpr auto lastDayKey = "DR_LastDOY";
 constexpr auto streakKey = "DR_LastRewardDay";
+// The gift that is on offer keeps its coins, drawn once, until it is taken.
+constexpr auto drawnDayKey = "DR_DrawnDOY";
+constexpr auto drawnCoinsKey = "DR_DrawnCoins";
+/// The single gift, from the moment the double is chosen until the video pays the double.
+constexpr auto owedCoinsKey = "DR_OwedCoins";
+constexpr int coinStep = 5;
+constexpr int fewestSteps = 4;
+constexpr int mostSteps = 10;
 constexpr int lastDayOfAYear = 366;
 constexpr int longestStreak = std::numeric_limits<int>::max() - 1;
 /// The event tells how soon a player came back, up to a week.
 constexpr int returnsCountedWithin = 7;
+
+bool isGift(int coins)
+{
+    return coins >= fewestSteps * coinStep && coins <= mostSteps * coinStep && coins % coinStep == 0;
+}
+
+int owedCoins()
+{
+    const int owed = MaskedPreferences::getInt(owedCoinsKey);
+    return isGift(owed) ? owed : 0;
+}
 
 bool isVideoReady()
 {
@@ -45,6 +67,17 @@ void offer(ButtonNode* button, int coins)
     tween::scale(button, 1, 0.3s).ease(Ease::OutBack);
 }
 } // namespace
+
+void DailyGiftController::start()
+{
+    // The game ended during the video of the double, and the single gift is still to be paid.
+    if (const int owed = owedCoins(); owed > 0) {
+        MaskedPreferences::setInt(owedCoinsKey, 0);
+        progress().addCredit(owed);
+        coreLinks().showCredit();
+    }
+    run(checkDay());
+}
 
 Routine DailyGiftController::checkDay()
 {
@@ -77,6 +110,19 @@ void DailyGiftController::takeDay()
 {
     preferences().setInt(lastDayKey, m_dayOfGift);
     preferences().setInt(streakKey, m_streakWithGift);
+    preferences().setInt(drawnDayKey, 0);
+}
+
+int DailyGiftController::drawGift()
+{
+    // Else a player could end the game until the largest gift came out of the box.
+    if (const int drawn = MaskedPreferences::getInt(drawnCoinsKey);
+        preferences().getInt(drawnDayKey) == m_dayOfGift && isGift(drawn))
+        return drawn;
+    const int coins = Random::range(fewestSteps, mostSteps + 1) * coinStep;
+    preferences().setInt(drawnDayKey, m_dayOfGift);
+    MaskedPreferences::setInt(drawnCoinsKey, coins);
+    return coins;
 }
 
 Routine DailyGiftController::readWebDate()
@@ -138,7 +184,7 @@ Routine DailyGiftController::bringOutCoin()
     co_await wait(0.5s);
 
     tween::opacity(selectedButton, 0, 0.7s);
-    credittoadd = Random::range(4, 11) * 5;
+    credittoadd = drawGift();
     tween::opacity(CongText, 1, 1.7s);
     sound().PlaySoundFx("dailygiftcoinoutbox", 0.25s);
     co_await wait(0.3s);
@@ -180,12 +226,29 @@ void DailyGiftController::OnDailyGiftWatch2XButtonClicked()
     if (!std::exchange(m_isOnOffer, false))
         return;
     DoubleCollectButton->setEnabled(false);
-    // A video that is not watched to the end gives nothing for the day.
+    // The day is taken now, so the single gift is owed with it until the video has paid the double.
     takeDay();
+    MaskedPreferences::setInt(owedCoinsKey, credittoadd);
     shop().rewardedVideoSource = RewardedVideoSource::DailyGift2X;
     shop().WatchRevardedVideo();
     closePanel();
     RemoteConfigController::SendFirebaseData("ce_rewarded_daily_double");
+}
+
+void DailyGiftController::AfterGift2XWatched()
+{
+    MaskedPreferences::setInt(owedCoinsKey, 0);
+}
+
+void DailyGiftController::AfterGift2XNotWatched(bool isClosedByPlayer)
+{
+    const int owed = owedCoins();
+    if (owed == 0)
+        return;
+    MaskedPreferences::setInt(owedCoinsKey, 0);
+    // Whoever gives up on the double gives up the day's coins. A video that could not be shown takes nothing.
+    if (!isClosedByPlayer)
+        shop().AnimateCoin(owed);
 }
 
 void DailyGiftController::closePanel()

@@ -26,6 +26,10 @@ public:
     // Whichever is pressed first takes the gift.
     Q_INVOKABLE void Collect();
     Q_INVOKABLE void OnDailyGiftWatch2XButtonClicked();
+    /// The video has paid the double, in which the single gift that it owed is.
+    void AfterGift2XWatched();
+    /// A video of the double that was not watched to the end: closed by the player, or never shown.
+    void AfterGift2XNotWatched(bool isClosedByPlayer);
 
     /// Asks for a fresh date, and keeps it as `onlineTime`.
     Routine readWebDate();
@@ -36,11 +40,13 @@ public:
     QDateTime onlineTime;
 
 protected:
-    void start() override { run(checkDay()); }
+    void start() override;
 
 private:
     /// Records today as the day of a gift.
     void takeDay();
+    /// The coins of today's gift: those drawn for it before, if the game ended with it on offer.
+    int drawGift();
     QQmlListProperty<GiftBoxNode> boxes() { return {this, &Buttons}; }
 
     Routine checkDay();
