@@ -58,6 +58,8 @@ int main(int argc, char** argv)
         QJsonDocument::fromJson(Files::read(folder + "/bot.json").value_or("")).object();
     try {
         GameDriver game(GameDriver::KeptFolder{folder});
+        // As the program itself, each run draws other numbers.
+        game.seed = arguments[2].toUInt();
         std::unique_ptr<Bot> bot;
         if (state.isEmpty()) {
             bot = std::make_unique<Bot>(game, firstDay);

@@ -112,9 +112,11 @@ QStringList differences(const Store& store, const Owned& owned, const QStringLis
                          .arg(what)
                          .arg(QVariant(stored).toString(), QVariant(expected).toString());
     };
-    // The coins of the month's stars are the player's from the puzzle's end, owed until they are collected.
+    // The coins of the month's stars are the player's from the puzzle's end, owed until they are collected,
+    // and the daily gift's from the choice of its video, owed until the video has paid the double.
     compare("the balance with the coins owed",
-            store.number("CreditNew") + store.masked("DailyPuzzleOwedCoins"), owned.coins);
+            store.number("CreditNew") + store.masked("DailyPuzzleOwedCoins") + store.masked("DR_OwedCoins"),
+            owned.coins);
     compare("the score", store.number("ScoreNew"), owned.score);
     compare("the month's stars", store.masked("TotalGainedStar"), owned.monthStars);
     compare("the highest level", store.number("HighestPuzzleIndexNew"), owned.levels);

@@ -70,7 +70,7 @@ Bot::Bot(GameDriver& game, const QJsonObject& state, Diary& diary)
     readContent();
     keepDiary(diary);
     game.start();
-    // A game that ended while the gift was on offer offers it again, once an advert is ready.
+    // A game that ended while the gift was on offer offers the same gift again, once an advert is ready.
     if (m_today != m_firstDay && !doneToday.contains("gift")) {
         m_hands.reach("dailyGiftPanel/box0");
         takeDailyGift();
@@ -303,10 +303,13 @@ void Bot::arriveInLevel()
 void Bot::takeDailyGift()
 {
     m_hands.tap(QString("dailyGiftPanel/box%1").arg(m_today.day() % 3));
-    // The one amount that the game draws by lot.
+    // The one amount that the game draws by lot, once a day.
     const int gift = numberIn(m_hands.reach("dailyGiftPanel/collect")->property("text").toString());
-    if (!Ledger::isDailyGift(gift))
-        m_hands.giveUp(QString("the daily gift is %1 coins").arg(gift));
+    if (!m_ledger.offersDailyGift(m_today, gift))
+        m_hands.giveUp(
+            QString("the daily gift is %1 coins, where it was %2").arg(gift).arg(m_ledger.dailyGift()));
+    // Written down, so that a bot that goes on after a kill knows what the box held.
+    move({}, Diary::Kind::Reward, [] {});
     collect("dailyGiftPanel", "double", gift, Offer::Offered);
 }
 
@@ -512,13 +515,18 @@ void Bot::collect(const QString& panel, const QString& doubleButton, int coins, 
         move(change, Diary::Kind::Reward, [&] { m_hands.tap(panel + "/collect"); });
         return;
     }
+    // The daily gift's single coins are owed from the choice of its video, which the game pays at its next
+    // start if the video has not paid the double.
+    const int owed = isGift ? coins : 0;
+    m_ledger.collect(owed);
+    change["coins"] = owed;
     move(change, Diary::Kind::Reward, [&] { m_hands.tap(panel + '/' + doubleButton); });
-    const int more = isGift ? 2 * coins : coins;
+    // The video pays the double, in which the coins owed or paid before are.
     const int before = m_game.coins();
-    m_ledger.collect(more);
+    m_ledger.collect(coins);
     move(
-        {{"coins", more}}, Diary::Kind::Reward, [&] { Adverts::finishRewarded(m_game); },
-        [&] { return m_game.coins() >= before + more; });
+        {{"coins", coins}}, Diary::Kind::Reward, [&] { Adverts::finishRewarded(m_game); },
+        [&] { return m_game.coins() >= before + coins + owed; });
 }
 
 void Bot::collectTasks()

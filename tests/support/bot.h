@@ -77,7 +77,7 @@ private:
     enum class Offer {
         Paid,   // a section's reward, the player's from the level's end
         Owed,   // the month's gift, which the game pays at the next start if it is not collected
-        Offered // the daily gift
+        Offered // the daily gift, owed as the month's once its video is chosen
     };
     /// Takes an offer of so many coins, every other time doubled by a video.
     void collect(const QString& panel, const QString& doubleButton, int coins, Offer offer);

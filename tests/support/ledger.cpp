@@ -8,7 +8,9 @@ QJsonObject Ledger::toJson() const
             {"score", m_score},
             {"freeUses", QJsonArray{m_hints[0].freeUses, m_hints[1].freeUses, m_hints[2].freeUses}},
             {"month", m_month},
-            {"monthStars", m_monthStars}};
+            {"monthStars", m_monthStars},
+            {"dailyGiftDay", m_dailyGiftDay.toString(Qt::ISODate)},
+            {"dailyGift", m_dailyGift}};
 }
 
 Ledger Ledger::fromJson(const QJsonObject& json)
@@ -20,6 +22,8 @@ Ledger Ledger::fromJson(const QJsonObject& json)
         ledger.m_hints[hint].freeUses = json["freeUses"][hint].toInt();
     ledger.m_month = json["month"].toInt();
     ledger.m_monthStars = json["monthStars"].toInt();
+    ledger.m_dailyGiftDay = QDate::fromString(json["dailyGiftDay"].toString(), Qt::ISODate);
+    ledger.m_dailyGift = json["dailyGift"].toInt();
     return ledger;
 }
 
@@ -27,6 +31,15 @@ int Ledger::starsFor(const Puzzle& puzzle, int stamps)
 {
     const qsizetype words = puzzle.PuzzleWords.size();
     return (stamps >= words / 4) + (stamps >= words / 2) + (4 * stamps >= 3 * words);
+}
+
+bool Ledger::offersDailyGift(QDate day, int coins)
+{
+    if (coins < 20 || coins > 50 || coins % 5 != 0)
+        return false;
+    if (std::exchange(m_dailyGiftDay, day) != day)
+        m_dailyGift = coins;
+    return coins == m_dailyGift;
 }
 
 bool Ledger::affords(Hint hint) const

@@ -31,8 +31,12 @@ public:
     QJsonObject toJson() const;
     static Ledger fromJson(const QJsonObject& json);
 
+    /// The daily gift's coins are drawn once a day, so a gift that is offered again after the game has ended
+    /// holds as many. False for coins that no gift holds, or for others than those of the day's first offer.
+    bool offersDailyGift(QDate day, int coins);
+    int dailyGift() const { return m_dailyGift; }
+
     static constexpr int sectionReward = 20;
-    static bool isDailyGift(int coins) { return coins >= 20 && coins <= 50 && coins % 5 == 0; }
 
 private:
     struct HintTerms {
@@ -45,4 +49,6 @@ private:
     HintTerms m_hints[3] = {{40, 0}, {100, 2}, {200, 2}};
     int m_month = 0;
     int m_monthStars = 0;
+    QDate m_dailyGiftDay;
+    int m_dailyGift = 0;
 };
