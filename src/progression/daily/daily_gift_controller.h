@@ -26,7 +26,8 @@ public:
     // Whichever is pressed first takes the gift.
     Q_INVOKABLE void Collect();
     Q_INVOKABLE void OnDailyGiftWatch2XButtonClicked();
-    /// The video has paid the double, in which the single gift that it owed is.
+    /// The video has been watched to the end, and the double that it pays holds the single gift that was
+    /// owed.
     void AfterGift2XWatched();
     /// A video of the double that was not watched to the end: closed by the player, or never shown.
     void AfterGift2XNotWatched(bool isClosedByPlayer);
