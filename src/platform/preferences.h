@@ -18,11 +18,15 @@ public:
     virtual void setFloat(const QString& key, double value) = 0;
     virtual void setString(const QString& key, const QString& value) = 0;
     virtual void deleteKey(const QString& key) = 0;
+    /// A write that asks for no save of its own: it reaches the disk with the next save that another write
+    /// asks for, or with `save`.
+    virtual void setStringWithNextSave(const QString& key, const QString& value) = 0;
 
-    /// True when every write so far is on the disk. After a failure the next save tries again.
+    /// True when every write so far is on the disk. After a failure the next save tries again. A pause and a
+    /// quit call it.
     virtual bool save() = 0;
-    /// Sends every write so far to the disk without waiting for it. The game calls it at the end of every
-    /// frame, so that what a frame changes is written together. A later save, and the end of the store,
-    /// wait for it.
+    /// Sends every write so far to the disk without waiting for it, when one of them asks for a save. The
+    /// game calls it at the end of every frame, so that what a frame changes is written together. A later
+    /// save, and the end of the store, wait for it.
     virtual void saveInBackground() = 0;
 };

@@ -1,9 +1,12 @@
 #include "core/progress/game_data_controller.h"
 #include "core/services/fraud_prevention_helper.h"
 #include "core/services/zelto_timer.h"
+#include "core/storage/serialization.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "support/game_driver.h"
+
+#include <sys/stat.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -11,6 +14,51 @@ using testing::ThrowsMessage;
 
 namespace {
 using Progress = GameTest;
+
+/// Counts the times that the game writes its store, each of which puts a new file in the old one's place.
+class StoreRewrites {
+public:
+    explicit StoreRewrites(GameDriver& game) : m_game(game), m_last(fileNumber())
+    {
+        game.afterEachStep = [this] {
+            m_game.finishBackgroundWork();
+            if (const ino_t number = fileNumber(); number != m_last) {
+                ++m_count;
+                m_last = number;
+            }
+        };
+    }
+    Q_DISABLE_COPY_MOVE(StoreRewrites)
+    ~StoreRewrites() { m_game.afterEachStep = {}; }
+
+    int count() const { return m_count; }
+
+private:
+    ino_t fileNumber() const
+    {
+        struct stat status {};
+        return ::stat(QFile::encodeName(m_game.dataFolder().filePath("preferences.json")), &status) == 0
+                   ? status.st_ino
+                   : 0;
+    }
+
+    GameDriver& m_game;
+    ino_t m_last;
+    int m_count = 0;
+};
+
+int savedPlayTime(const GameDriver& game)
+{
+    const QString key = SerializationExtensions::Serialize(QString(ZeltoTimer::TIMER_SAVE_KEY));
+    const QString entry = game.savedPreferences()[key].toString();
+    return entry.isEmpty() ? 0
+                           : SerializationExtensions::Deserialize<ZeltoTimer::TimerSafeInt>(entry).Value();
+}
+
+int countedPlayTime()
+{
+    return ZeltoTimer::Instance()->SecondsPast().Value();
+}
 
 TEST_F(Progress, TheCatalogueIsInNumericOrderAndKnowsItsBoundaries)
 {
@@ -150,6 +198,54 @@ TEST_F(Progress, ANewUsersPlayTimeAddsUpAcrossRunsButNotWhilePaused)
     EXPECT_FALSE(FraudPreventionHelper::Instance()->IsTimeUp(5min));
     game.advance(1s);
     EXPECT_TRUE(FraudPreventionHelper::Instance()->IsTimeUp(5min));
+}
+
+TEST_F(Progress, AnUntouchedGameWritesItsPlayTimeOnceAMinuteAndElseWithTheNextSave)
+{
+    const std::pair<const char*, std::function<void()>> places[] = {
+        {"on the welcome screen", [&] { game.startAt({.level = 3}); }},
+        {"on a level", [&] { game.playAt({.level = 3}); }},
+    };
+    for (const auto& [place, goThere] : places) {
+        SCOPED_TRACE(place);
+        goThere();
+        // Clear of a minute's end, so that two of them fall into the two minutes.
+        game.advanceUntil([] { return countedPlayTime() % 60 == 30; }, 2min);
+        {
+            const StoreRewrites rewrites(game);
+            game.advance(120s);
+            EXPECT_EQ(rewrites.count(), 2);
+        }
+        EXPECT_EQ(savedPlayTime(game), countedPlayTime() / 60 * 60);
+
+        // The count of the last five seconds goes with what the player saves next.
+        game.advanceUntil([] { return countedPlayTime() % 60 == 7; }, 2min);
+        const int minute = countedPlayTime() / 60 * 60;
+        game.tap("settings");
+        game.tap("settingsPanel/reminders");
+        game.step();
+        EXPECT_EQ(savedPlayTime(game), minute + 5);
+        game.quit();
+    }
+}
+
+TEST_F(Progress, APauseOrAQuitSavesThePlayTimeAndAKillLosesLessThanAMinute)
+{
+    game.startAt({.level = 3});
+    game.advanceUntil([] { return countedPlayTime() == 69; }, 2min);
+    game.pause();
+    EXPECT_EQ(savedPlayTime(game), 65);
+    game.resume();
+    game.advanceUntil([] { return countedPlayTime() == 83; }, 2min);
+    game.quit();
+    EXPECT_EQ(savedPlayTime(game), 80);
+
+    game.start();
+    EXPECT_EQ(countedPlayTime(), 80);
+    game.advanceUntil([] { return countedPlayTime() == 139; }, 2min);
+    game.kill();
+    game.start();
+    EXPECT_GT(countedPlayTime(), 139 - 60);
 }
 
 TEST_F(Progress, AnOldUserPassesEveryTimeGate)

@@ -55,6 +55,20 @@ TEST_F(Dictionary, ListsTheFoundWordsInTurkishOrderAndAllWordsAtTheEnd)
     EXPECT_THAT(listed().mid(6), ElementsAre("ELMA", "İMA", "KİR", "İLK", "KEL"));
     game.tap("entries/MERAK");
     EXPECT_EQ(game.text("definition"), "Duveru bulunamadi");
+
+    // The level's end blocks the back key, but not for the dictionary over it.
+    game.pressBack();
+    EXPECT_EQ(game.screen(), Screens::DictionaryPanelMain);
+    game.pressBack();
+    game.advance(1s);
+    EXPECT_FALSE(game.isShown("dictionaryPanel"));
+    game.pressBack();
+    game.advance(1s);
+    EXPECT_TRUE(game.isShown("finishPanel/next"));
+    EXPECT_FALSE(game.isShown("welcome"));
+    game.tap("finishPanel/dictionary");
+    game.advance(1s);
+    EXPECT_EQ(game.screen(), Screens::DictionaryPanelMain);
 }
 
 TEST_F(Dictionary, ASwipeAlongAFoundWordOpensItsDefinitionAsTheTutorialShows)

@@ -132,6 +132,30 @@ TEST_F(Shop, ShowsPricesAndContentsAndSellsTheStarterBundleOnce)
     EXPECT_FALSE(game.isShown("StarterBundle"));
 }
 
+TEST_F(Shop, APurchasesCounterClimbsWithItsCoinsAndEndsOnTheBalance)
+{
+    const std::pair<const char*, int> purchases[] = {
+        {"StarterBundle", 224 + 500}, {"DailyBundle", 724 + 240}, {"Pack1", 964 + 240}};
+    game.startAt({.level = 12, .coins = 224});
+    game.tap("shop");
+    for (const auto& [entry, balance] : purchases) {
+        SCOPED_TRACE(entry);
+        QList<int> shown;
+        game.afterEachStep = [&] {
+            const int count = QString(game.text("shopPanel/counter")).remove('.').toInt();
+            if (shown.isEmpty() || shown.last() != count)
+                shown.append(count);
+        };
+        buy(entry);
+        game.advance(3s);
+        game.afterEachStep = {};
+        EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+        EXPECT_GT(shown.size(), 3) << "counts up as the coins land";
+        EXPECT_EQ(shown.last(), balance);
+        EXPECT_EQ(game.text("shop"), game.text("shopPanel/counter"));
+    }
+}
+
 TEST_F(Shop, OpensForAHintThatCannotBePaid)
 {
     game.playAt({.level = 12, .coins = 39});

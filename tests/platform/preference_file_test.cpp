@@ -40,6 +40,28 @@ TEST_F(PreferenceStore, KeepsTypedValuesAndWritesNothingWhenNothingChanged)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_F(PreferenceStore, AWriteThatAsksForNoSaveGoesWithTheNextOneThatDoes)
+{
+    const auto saved = [&](const QString& key) { return Files::readJsonObject(path).value().value(key); };
+    {
+        PreferenceFile store(folder.path());
+        store.setStringWithNextSave("time", "60");
+        store.saveInBackground();
+        EXPECT_TRUE(saved("time").isUndefined());
+
+        store.setInt("coins", 8);
+        store.saveInBackground();
+        store.setStringWithNextSave("time", "65");
+    }
+    EXPECT_EQ(saved("time"), "60");
+    EXPECT_EQ(saved("coins"), 8);
+
+    PreferenceFile store(folder.path());
+    store.setStringWithNextSave("time", "70");
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(saved("time"), "70");
+}
+
 TEST_F(PreferenceStore, DoesNotGrowWithTheTextsThatWereOverwritten)
 {
     const auto bytesInUse = [] { return qint64(mallinfo2().uordblks + mallinfo2().hblkhd); };

@@ -88,12 +88,16 @@ void ZeltoTimer::update()
     fraction -= 1s;
     m_secondsPast = m_secondsPast + TimerSafeInt(1);
 
-    // The end of the frame saves it, with whatever else the frame has changed.
-    if (m_secondsPast.Value() % 5 == 0)
+    // A game that nobody touches would otherwise rewrite its store every few seconds. So only a whole minute
+    // has the end of the frame save it; the count in between goes with the next save that anything else,
+    // a pause or a quit brings about.
+    if (m_secondsPast.Value() % 60 == 0)
+        PlayerPrefsExtensions::SetToPlayerPrefs(m_secondsPast, TIMER_SAVE_KEY);
+    else if (m_secondsPast.Value() % 5 == 0)
         store();
 }
 
 void ZeltoTimer::store() const
 {
-    PlayerPrefsExtensions::SetToPlayerPrefs(m_secondsPast, TIMER_SAVE_KEY);
+    PlayerPrefsExtensions::SetToPlayerPrefsWithNextSave(m_secondsPast, TIMER_SAVE_KEY);
 }

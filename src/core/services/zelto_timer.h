@@ -49,6 +49,7 @@ protected:
 private:
     using GameComponent::GameComponent;
 
+    /// Into the store, without asking for a save.
     void store() const;
 
     static inline QPointer<ZeltoTimer> instance;

@@ -35,6 +35,13 @@ void SetToPlayerPrefs(const T& value, const Key& key)
     preferences().setString(key.enciphered(), SerializationExtensions::Serialize(value));
 }
 
+/// The entry goes to the disk with the next save that another write, a pause or a quit brings about.
+template <class T>
+void SetToPlayerPrefsWithNextSave(const T& value, const Key& key)
+{
+    preferences().setStringWithNextSave(key.enciphered(), SerializationExtensions::Serialize(value));
+}
+
 /// Throws `SerializationError` for an entry that cannot be decoded.
 template <class T>
 T GetFromPlayerPrefs(const Key& key, const T& defaultValue)

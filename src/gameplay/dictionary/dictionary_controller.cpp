@@ -123,6 +123,9 @@ void DictionaryController::openWithList(const QStringList& words)
 void DictionaryController::openPanel()
 {
     sound().PlayButtonClick();
+    // The level's end underneath blocks the back key, which is to close this panel.
+    if (!DictionaryPanel->isOpen())
+        m_wasBackKeyBlocked = std::exchange(gameManager().backButtonDisabled, false);
     openPopup(DictionaryPanel);
 }
 
@@ -160,5 +163,7 @@ void DictionaryController::CloseDictionaryPanel()
     forOneWord = false;
     Log::info("CloseDictionaryPanel");
     gameManager().ActiveScreen = Screens::Gameplayscreen;
+    if (DictionaryPanel->isOpen())
+        gameManager().backButtonDisabled = m_wasBackKeyBlocked;
     closePopup(DictionaryPanel);
 }

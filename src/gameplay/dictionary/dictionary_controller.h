@@ -55,6 +55,9 @@ private:
     void openWithList(const QStringList& words);
     void openPanel();
     void showFace(bool definition, const QString& title);
+
+    /// Whether the back key was blocked when the panel opened.
+    bool m_wasBackKeyBlocked = false;
 };
 
 inline DictionaryController& dictionary()

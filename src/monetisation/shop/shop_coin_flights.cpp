@@ -46,9 +46,9 @@ Routine ShopCoinFlights::NewAnimationForShop(int coinCount)
 {
     const int before = progress().credit();
     ShopController::SaveCredit(coinCount);
+    // The counter climbs as the items land, as it does for a coin pack. Showing the balance as soon as the
+    // last item starts would make the first one to land take it back down.
     co_await launch(Cargo::Bundle, 20, before, coinCount);
-    showCredit();
-    // The items that are still to land write their own count, which knows of no other change.
     co_await wait(settlingTime);
     showCredit();
 }

@@ -89,6 +89,7 @@ QString PreferenceFile::getString(const QString& key, const QString& fallback) c
 
 bool PreferenceFile::save()
 {
+    m_isChanged |= m_hasWaitingWrites;
     saveInBackground();
     return m_saveThread.finish();
 }
@@ -99,6 +100,8 @@ void PreferenceFile::saveInBackground()
     const bool hasFailed = m_saveThread.hasFailed();
     if (!std::exchange(m_isChanged, false) && !hasFailed)
         return;
+    // The writes that waited go with this one.
+    m_hasWaitingWrites = false;
     if (m_values == m_onDisk && !hasFailed)
         return;
     m_saveThread.hand(toJson(m_values));

@@ -25,6 +25,11 @@ public:
     void setFloat(const QString& key, double value) override { set(key, value); }
     void setString(const QString& key, const QString& value) override { set(key, value); }
     void deleteKey(const QString& key) override { m_isChanged |= m_values.remove(key) > 0; }
+    void setStringWithNextSave(const QString& key, const QString& value) override
+    {
+        m_values[key] = value;
+        m_hasWaitingWrites = true;
+    }
 
     bool save() override;
     void saveInBackground() override;
@@ -45,5 +50,7 @@ private:
     Values m_onDisk;
     /// Whether anything was written since then, which every frame asks.
     bool m_isChanged = false;
+    /// Whether a write since then waits for another one, or for `save`, to reach the disk.
+    bool m_hasWaitingWrites = false;
     SaveThread m_saveThread{[this](const QByteArray& bytes) { return write(bytes); }};
 };
