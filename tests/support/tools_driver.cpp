@@ -22,7 +22,7 @@ void ToolsDriver::open(const QString& tab)
         Files::write(assetFolder().filePath("Config/tdksozluk.json"),
                      QJsonDocument(QJsonObject{{"items", items}}).toJson());
     }
-    m_tools = std::make_unique<AuthoringTools>(dataFolder(), settings, 1);
+    m_tools = std::make_unique<AuthoringTools>(dataFolder(), settings, 1, screenRoom);
     skipPainting();
     step();
     runJob(tab);

@@ -43,6 +43,8 @@ public:
     bool usesShippedContent = false;
     /// Those of the window that opens next.
     std::shared_ptr<Settings> settings = std::make_shared<Settings>();
+    /// The available area of the screen that the window opens on.
+    QSize screenRoom{1920, 1200};
 
 private:
     QTemporaryDir m_folder;

@@ -135,3 +135,23 @@ TEST(ToolsOption, OpensTheToolsAndLeavesNothingOfAPlayersBehind)
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(QDir(data.path()).isEmpty());
 }
+
+TEST(ToolsOption, OpensWithinTheAvailableAreaOfTheScreen)
+{
+    // Of the usual 1280 × 800, a portrait screen holds only its width, and a low one leaves room for a title
+    // bar.
+    const std::pair<QSize, QSize> cases[] = {
+        {{1920, 1200}, {1280, 800}},
+        {{1080, 1920}, {1080, 800}},
+        {{1366, 768}, {1280, 708}},
+    };
+    for (const auto& [screen, expected] : cases) {
+        SCOPED_TRACE(screen.width());
+        const VirtualDisplay display(screen);
+        const QTemporaryDir data;
+        const RealProgram program({"--tools", "--data-dir", data.path()}, display.environment());
+        const QRect window = display.windowNamed("authoring tools");
+        EXPECT_EQ(std::pair(window.width(), window.height()), std::pair(expected.width(), expected.height()));
+        EXPECT_TRUE(QRect({}, screen).contains(window)) << window.x() << ',' << window.y();
+    }
+}

@@ -10,7 +10,10 @@ Rectangle {
     default property alias controls: grid.data
 
     Layout.fillWidth: true
+    // A narrow window takes its room from the other controls of the page, and never from what a card holds.
+    Layout.minimumWidth: implicitWidth
     Layout.alignment: Qt.AlignTop
+    implicitWidth: content.implicitWidth + 2 * content.anchors.margins
     implicitHeight: content.implicitHeight + 2 * content.anchors.margins
     radius: 6
     border.color: "#d9dae6"
