@@ -4,8 +4,23 @@
 #include "platform/settings.h"
 #include "platform/startup_error.h"
 
+#include <QScreen>
+
+namespace {
+constexpr QSize usualSize(1280, 800);
+constexpr QSize leastSize(1180, 720);
+// The window manager's frame is not known before the window is shown.
+constexpr int roomForTitleBar = 60;
+
+/// 1280 × 800, or as much of it as the room holds below a title bar.
+QSize windowSizeFor(QSize room)
+{
+    return usualSize.boundedTo(room - QSize(0, roomForTitleBar));
+}
+} // namespace
+
 AuthoringTools::AuthoringTools(const QDir& dataFolder, const std::shared_ptr<Settings>& settings,
-                               quint32 seed)
+                               quint32 seed, QSize room)
     : m_loop(seed), m_scenes(m_engine, *m_window.contentItem(), QUrl("qrc:/qml/Duveru/Tools/workshop/"))
 {
     if (!QDir().mkpath(dataFolder.absolutePath()))
@@ -16,8 +31,9 @@ AuthoringTools::AuthoringTools(const QDir& dataFolder, const std::shared_ptr<Set
     m_platform.assets = assetsOf(*settings);
 
     m_window.setTitle("Duveru Tirvalo: authoring tools");
-    m_window.setMinimumSize({1180, 720});
-    m_window.resize(1280, 800);
+    const QSize size = windowSizeFor(room.isEmpty() ? m_window.screen()->availableSize() : room);
+    m_window.setMinimumSize(leastSize.boundedTo(size));
+    m_window.resize(size);
     m_window.contentItem()->setSize(m_window.size());
     m_scenes.onFailure = [](const QString& why) { throw StartupError(why); };
     m_scenes.load("Workshop");

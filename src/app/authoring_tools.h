@@ -9,8 +9,10 @@
 /// player's, so they can be open beside the game. Whoever makes them steps their frame loop.
 class AuthoringTools {
 public:
+    /// The window opens within `room`, or, where that is empty, within the available area of its screen.
     /// Throws `StartupError`.
-    AuthoringTools(const QDir& dataFolder, const std::shared_ptr<Settings>& settings, quint32 seed);
+    AuthoringTools(const QDir& dataFolder, const std::shared_ptr<Settings>& settings, quint32 seed,
+                   QSize room = {});
 
     FrameLoop& loop() { return m_loop; }
     QQuickWindow& window() { return m_window; }

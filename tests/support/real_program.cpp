@@ -8,10 +8,10 @@
 
 #include <csignal>
 
-VirtualDisplay::VirtualDisplay() : m_environment(RealProgram::offscreen())
+VirtualDisplay::VirtualDisplay(QSize screen) : m_environment(RealProgram::offscreen())
 {
-    m_server.start("Xvfb",
-                   {"-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp", "-noreset"});
+    const QString format = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", format, "-nolisten", "tcp", "-noreset"});
     while (!m_server.canReadLine() && m_server.waitForReadyRead()) {
     }
     const QString number = m_server.readLine().trimmed();
@@ -25,6 +25,24 @@ VirtualDisplay::~VirtualDisplay()
 {
     m_server.terminate();
     m_server.waitForFinished();
+}
+
+QRect VirtualDisplay::windowNamed(const QString& title) const
+{
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(m_environment);
+    xdotool.start("xdotool",
+                  {"search", "--sync", "--onlyvisible", "--name", title, "getwindowgeometry", "--shell"});
+    if (!xdotool.waitForFinished(60'000)) {
+        xdotool.kill();
+        xdotool.waitForFinished();
+        return {};
+    }
+    // "X=0", "Y=0", "WIDTH=1280" and so on, a line each.
+    QMap<QString, int> values;
+    for (const QString& line : QString(xdotool.readAllStandardOutput()).split('\n'))
+        values[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+    return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
 }
 
 void VirtualDisplay::drag(const QList<QPoint>& points, Seconds rest) const

@@ -5,15 +5,18 @@
 #include <QDir>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 
 /// An X server of its own, with a pointer that xdotool moves. It has no window manager, so the game's
 /// window stands in the corner and window points are screen points.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(QSize screen = {800, 1100});
     ~VirtualDisplay();
 
     QProcessEnvironment environment() const { return m_environment; }
+    /// Where the window of that title stands, once it is shown. Empty when none is shown within a minute.
+    QRect windowNamed(const QString& title) const;
     /// Holds the button down from the first point to the last, resting so long at each.
     void drag(const QList<QPoint>& points, Seconds rest = 0.04s) const;
     void tap(QPoint point) const { drag({point}); }

@@ -22,10 +22,18 @@ void ToolsDriver::open(const QString& tab)
         Files::write(assetFolder().filePath("Config/tdksozluk.json"),
                      QJsonDocument(QJsonObject{{"items", items}}).toJson());
     }
-    m_tools = std::make_unique<AuthoringTools>(dataFolder(), settings, 1);
+    m_tools = std::make_unique<AuthoringTools>(dataFolder(), settings, 1, screenRoom);
     skipPainting();
+    // A window on a screen is drawn as soon as it is shown, before its clock first ticks.
+    paint();
     step();
     runJob(tab);
+}
+
+void ToolsDriver::step()
+{
+    WindowDriver::step();
+    paint();
 }
 
 void ToolsDriver::type(const QString& input, const QString& text)

@@ -12,6 +12,9 @@
 #include <gmock/gmock.h>
 
 /// The authoring tools, worked offscreen on a hand-stepped clock. The public fields take effect at `open`.
+///
+/// The window is drawn after every frame, as on a screen, and the driver reads places only from what it drew,
+/// so that a test sees the tools laid out as their author does.
 class ToolsDriver : public WindowDriver {
 public:
     /// Opens the window and turns to the page of that tab.
@@ -19,6 +22,7 @@ public:
     void close() { m_tools.reset(); }
 
     QQuickWindow& window() override { return m_tools->window(); }
+    void step() override;
 
     /// Replaces what an input holds, by clicking into it and typing.
     void type(const QString& input, const QString& text);
@@ -43,6 +47,11 @@ public:
     bool usesShippedContent = false;
     /// Those of the window that opens next.
     std::shared_ptr<Settings> settings = std::make_shared<Settings>();
+    /// The available area of the screen that the window opens on.
+    QSize screenRoom{1920, 1200};
+
+protected:
+    void layOut() override { paint(); }
 
 private:
     QTemporaryDir m_folder;

@@ -68,7 +68,7 @@ public:
 protected:
     /// Keeps the window from painting, but for screenshots.
     void skipPainting();
-
-private:
-    void layOut();
+    /// Brings every item's place up to date before the driver reads one. This one polishes each item itself,
+    /// which also lays out again a nested layout that the window would have left as it was.
+    virtual void layOut();
 };

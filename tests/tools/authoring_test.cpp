@@ -171,6 +171,31 @@ TEST_F(Authoring, ControlsKeepTheirPlaceWhateverAMessageSays)
     EXPECT_EQ(places(), before);
 }
 
+TEST_F(Authoring, AMessageWhoseLinesWrapEndsWithHowManyMoreTheLogHolds)
+{
+    tools.open();
+    const QString wrapping = "ab,cd,ef,gh,ij,kl,mn,op";
+    const QString longer = QStringList(12, "ab,cd,ef,gh").join(',');
+    const struct {
+        QString lines;
+        std::string shownFirst;
+        std::string ending;
+    } cases[] = {
+        {wrapping + "\n" + wrapping + "\n" + wrapping,
+         "line 1 cannot be laid out: AB, CD, EF, GH, İJ, KL, MN, OP\n", "OP\nand 2 more lines in the log"},
+        {longer + "\nab,cd", "line 1 cannot be laid out: AB, CD, EF, GH", "…\nand 1 more line in the log"},
+    };
+    for (const auto& [lines, shownFirst, ending] : cases) {
+        SCOPED_TRACE(lines.toStdString());
+        layOut(lines);
+        const QQuickItem& message = tools.item("messageText");
+        EXPECT_THAT(tools.text("messageText").toStdString(), AllOf(StartsWith(shownFirst), EndsWith(ending)));
+        EXPECT_FALSE(message.property("truncated").toBool());
+    }
+    tools.screenshot("tools-wrapped-message");
+    EXPECT_THAT(tools.log.lines(), Contains("line 2 cannot be laid out: AB, CD"));
+}
+
 TEST_F(Authoring, LayingOutAgainKeepsTheWheelAndJoinsTheBonusWordToTheRest)
 {
     tools.levels = {FixtureLevels::withBonusWord()};

@@ -51,31 +51,64 @@ TEST_F(Workshop, ShowsEveryPageOverTheShippedLevels)
 TEST_F(Workshop, EachPageHasItsControlsWhereTheyStayFromTheFirstFrame)
 {
     const QStringList tabs = {"authoringTab", "validatorTab", "importerTab", "wordListsTab"};
-    for (const QString& tab : tabs) {
-        SCOPED_TRACE(tab.toStdString());
-        tools.open(tab);
-        // "solve 385,344" for each control that has a name.
-        const auto places = [&] {
-            QStringList centres;
-            for (const QQuickItem* control : tools.reachableControls()) {
-                const QPoint centre = tools.centreOf(control);
-                if (!control->objectName().isEmpty())
-                    centres.append(
-                        QString("%1 %2,%3").arg(control->objectName()).arg(centre.x()).arg(centre.y()));
+    // "solve 385,344" for each control that has a name, and "solve 385,344 cut" where the window cuts it.
+    const auto places = [&] {
+        const QRectF inside({}, tools.window().size());
+        QStringList centres;
+        for (const QQuickItem* control : tools.reachableControls()) {
+            const QPoint centre = tools.centreOf(control);
+            const bool isWhole = inside.contains(control->mapRectToScene(control->boundingRect()));
+            if (!control->objectName().isEmpty())
+                centres.append(QString("%1 %2,%3%4")
+                                   .arg(control->objectName())
+                                   .arg(centre.x())
+                                   .arg(centre.y())
+                                   .arg(isWhole ? "" : " cut"));
+        }
+        centres.sort();
+        return centres;
+    };
+    const auto moves = [](const QStringList& before, const QStringList& after) {
+        QStringList moves;
+        for (const QString& place : before) {
+            if (!after.contains(place))
+                moves.append("from " + place);
+        }
+        for (const QString& place : after) {
+            if (!before.contains(place))
+                moves.append("to " + place);
+        }
+        return moves;
+    };
+    const auto page = [&](const QString& name) {
+        const QQuickItem& pages = tools.item("pages");
+        return tools.screenshot(name).copy(pages.mapRectToScene(pages.boundingRect()).toRect());
+    };
+    // The available areas of a landscape screen and of a portrait one.
+    for (const QSize room : {QSize(1920, 1200), QSize(1080, 1920)}) {
+        tools.screenRoom = room;
+        for (const QString& tab : tabs) {
+            const QString shown = QString("%1-%2x%3").arg(tab).arg(room.width()).arg(room.height());
+            SCOPED_TRACE(shown.toStdString());
+            tools.open(tab);
+            const QStringList first = places();
+            EXPECT_GT(first.size(), 4);
+            EXPECT_EQ(first.filter(" cut"), QStringList());
+            const QImage firstLook = page("tools-first-frame-" + shown);
+
+            tools.tap(tab == tabs.first() ? tabs.last() : tabs.first());
+            tools.tap(tab);
+            EXPECT_EQ(moves(first, places()), QStringList());
+            const QImage look = page("tools-again-" + shown);
+            ASSERT_EQ(look.size(), firstLook.size());
+            int differences = 0;
+            for (int y = 0; y < look.height(); ++y) {
+                for (int x = 0; x < look.width(); ++x)
+                    differences += look.pixel(x, y) != firstLook.pixel(x, y);
             }
-            centres.sort();
-            return centres;
-        };
-        const QStringList first = places();
-        EXPECT_GT(first.size(), 4);
-        tools.screenshot("tools-first-frame-" + tab);
-        tools.tap(tab == tabs.first() ? tabs.last() : tabs.first());
-        tools.step();
-        tools.tap(tab);
-        tools.step();
-        EXPECT_EQ(places(), first);
-        tools.screenshot("tools-again-" + tab);
-        tools.close();
+            EXPECT_EQ(differences, 0) << "pixels of the page differ";
+            tools.close();
+        }
     }
 }
 
@@ -134,4 +167,24 @@ TEST(ToolsOption, OpensTheToolsAndLeavesNothingOfAPlayersBehind)
     program.signal(SIGTERM);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(QDir(data.path()).isEmpty());
+}
+
+TEST(ToolsOption, OpensWithinTheAvailableAreaOfTheScreen)
+{
+    // Of the usual 1280 × 800, a portrait screen holds only its width, and a low one leaves room for a title
+    // bar.
+    const std::pair<QSize, QSize> cases[] = {
+        {{1920, 1200}, {1280, 800}},
+        {{1080, 1920}, {1080, 800}},
+        {{1366, 768}, {1280, 708}},
+    };
+    for (const auto& [screen, expected] : cases) {
+        SCOPED_TRACE(screen.width());
+        const VirtualDisplay display(screen);
+        const QTemporaryDir data;
+        const RealProgram program({"--tools", "--data-dir", data.path()}, display.environment());
+        const QRect window = display.windowNamed("authoring tools");
+        EXPECT_EQ(std::pair(window.width(), window.height()), std::pair(expected.width(), expected.height()));
+        EXPECT_TRUE(QRect({}, screen).contains(window)) << window.x() << ',' << window.y();
+    }
 }

@@ -48,8 +48,10 @@ RowLayout {
     }
 
     ColumnLayout {
+        // As wide as this where the window is, and narrower in a narrow one.
         Layout.preferredWidth: 340
-        Layout.fillWidth: false
+        Layout.maximumWidth: 340
+        Layout.minimumWidth: implicitWidth
         spacing: 8
 
         ToolGroup {

@@ -15,6 +15,11 @@ ScrollView {
     contentWidth: availableWidth
 
     RowLayout {
+        id: columns
+
+        // Both columns as wide, as far as the room allows: a narrow window takes from the one that can spare it.
+        readonly property real columnWidth: Math.max(left.implicitWidth, right.implicitWidth)
+
         width: page.availableWidth
         spacing: 10
 
@@ -39,7 +44,9 @@ ScrollView {
         }
 
         ColumnLayout {
-            Layout.preferredWidth: 1
+            id: left
+            Layout.preferredWidth: columns.columnWidth
+            Layout.minimumWidth: implicitWidth
             Layout.alignment: Qt.AlignTop
             spacing: 8
 
@@ -91,7 +98,9 @@ ScrollView {
             ToolMessage { id: info; objectName: "infoText" }
         }
         ColumnLayout {
-            Layout.preferredWidth: 1
+            id: right
+            Layout.preferredWidth: columns.columnWidth
+            Layout.minimumWidth: implicitWidth
             Layout.alignment: Qt.AlignTop
             spacing: 8
 

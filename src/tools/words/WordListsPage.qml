@@ -12,6 +12,11 @@ ScrollView {
     contentWidth: availableWidth
 
     RowLayout {
+        id: columns
+
+        // Both columns as wide, as far as the room allows: a narrow window takes from the one that can spare it.
+        readonly property real columnWidth: Math.max(left.implicitWidth, right.implicitWidth)
+
         width: page.availableWidth
         spacing: 10
 
@@ -19,7 +24,9 @@ ScrollView {
         WordListJobs { id: batch; lists: page.lists }
 
         ColumnLayout {
-            Layout.preferredWidth: 1
+            id: left
+            Layout.preferredWidth: columns.columnWidth
+            Layout.minimumWidth: implicitWidth
             Layout.alignment: Qt.AlignTop
             spacing: 8
 
@@ -85,7 +92,9 @@ ScrollView {
             }
         }
         ColumnLayout {
-            Layout.preferredWidth: 1
+            id: right
+            Layout.preferredWidth: columns.columnWidth
+            Layout.minimumWidth: implicitWidth
             Layout.alignment: Qt.AlignTop
 
             ToolGroup {

@@ -85,5 +85,5 @@ ColumnLayout {
             onValueModified: panel.lists.firstNumber = value
         }
     }
-    ToolMessage { objectName: "writeOutcome"; maximumLineCount: 2; text: panel.lists.outcome }
+    ToolMessage { objectName: "writeOutcome"; maximumLineCount: 2; message: panel.lists.outcome }
 }

@@ -42,6 +42,7 @@ Pane {
             handle: Item { implicitHeight: 8 }
 
             StackLayout {
+                objectName: "pages"
                 SplitView.fillHeight: true
                 currentIndex: tabs.currentIndex
                 clip: true
