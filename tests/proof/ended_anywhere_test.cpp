@@ -38,6 +38,8 @@ struct Owned {
     QStringList dailyExtraWords;
     QStringList stampedCities;
     int giftDay = -1;
+    int freeMultiHints = 2;
+    int levelsEndedByHint = 0;
     int month = 1;
     int monthStars = 0;
     QMap<int, int> timesSolved;
@@ -57,6 +59,8 @@ struct Owned {
         // The bar of the month's stars stops growing once it is full.
         if (monthStars < fullMonthStars)
             monthStars += change["stars"].toInt();
+        freeMultiHints += change["freeMultiHints"].toInt();
+        levelsEndedByHint += change["endedByHint"].toBool();
         levelTask = std::min(levelTask + change["levelTask"].toInt(), 10);
         dailyPuzzleTask = std::min(dailyPuzzleTask + change["dailyTask"].toInt(), 1);
         if (change.contains("extraWord")) {
@@ -120,6 +124,7 @@ QStringList differences(const Store& store, const Owned& owned, const QStringLis
     compare("the highest level", store.number("HighestPuzzleIndexNew"), owned.levels);
     compare("the current level", store.number("CurrentPuzzleIndexNew"), owned.levels);
     compare("the level task", store.plain("DT_FinishedLevel"), owned.levelTask);
+    compare("the free seven-letter hints", store.plain("FreeMultiHintCount", 2), owned.freeMultiHints);
     compare("the extra word task", store.plain("DT_FoundExtraWord"), owned.extraWordTask);
     compare("the daily puzzle task", store.plain("DT_FinishedDailyPuzzle"), owned.dailyPuzzleTask);
     if (owned.taskDay >= 0)
@@ -222,6 +227,8 @@ TEST(Proof, AGameEndedAtAnyMomentLosesNothingAndPaysNothingTwice)
     for (int level = 0; level < levels; ++level)
         EXPECT_EQ(owned.timesSolved.value(level), 1) << "level " << level + 1;
     EXPECT_GE(kills, shortOrLong(10, 100));
-    std::printf("%d kills, %lld moves, %d coins\n", kills, qsizetype(movesRead), owned.coins);
+    EXPECT_GE(owned.levelsEndedByHint, shortOrLong(3, 30));
+    std::printf("%d kills, %lld moves, %d coins, %d levels ended by the seven-letter hint\n", kills,
+                qsizetype(movesRead), owned.coins, owned.levelsEndedByHint);
 }
 } // namespace
