@@ -302,7 +302,7 @@ void Bot::finishWithHint(const Puzzle& level)
 
     const int lettersBefore = m_game.shownLetters();
     move(
-        change, Diary::Kind::Level, [&] { m_hands.tap("multiHint"); },
+        change, Diary::Kind::LevelByHint, [&] { m_hands.tap("multiHint"); },
         [&] { return m_game.shownLetters() > lettersBefore; });
     m_game.advance(landingTime);
     if (const int opened = m_game.shownLetters() - lettersBefore; opened != hidden.size())

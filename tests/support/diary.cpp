@@ -12,6 +12,9 @@ namespace {
 /// After a move, the hand falls within so many frames: the longest sequence that follows a move, the level's
 /// end, takes about five seconds.
 constexpr int longestWait = 7 * 60;
+/// After the seven-letter hint that ends a level, within the time that its letters take to appear and its
+/// words to fill; the level's end that follows is the same as after a last word.
+constexpr int revealWait = 150;
 /// And then at a moment within a frame or two, or within a save.
 constexpr int longestDelayMicroseconds = 30'000;
 } // namespace
@@ -38,7 +41,7 @@ void Diary::done(Kind kind)
 {
     write({{"done", true}});
     if (!m_isHeld && m_framesToKill < 0 && !m_killer.joinable() && m_random.bounded(int(kind)) == 0)
-        m_framesToKill = m_random.bounded(longestWait);
+        m_framesToKill = m_random.bounded(kind == Kind::LevelByHint ? revealWait : longestWait);
 }
 
 void Diary::step()
