@@ -154,6 +154,31 @@ bool isDeliveredAgain(const QDir& folder, const QJsonObject& change)
     return change.contains("purchase") && !store["unconfirmed"].toObject().isEmpty();
 }
 
+TEST(Proof, TheDiaryKeepsTheFirstMoveOfAProcessAfterALineThatAKillHasCutShort)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("diary.jsonl");
+    {
+        Diary diary(path, 1);
+        diary.begin({{"coins", 1}}, {});
+        diary.done(Diary::Kind::Word);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(R"({"begin":{"coins":2},"bo)");
+    file.close();
+    {
+        Diary diary(path, 2);
+        diary.begin({{"coins", 3}}, {});
+        diary.done(Diary::Kind::Word);
+    }
+    const QList<Diary::Move> moves = Diary::read(path);
+    ASSERT_EQ(moves.size(), 2);
+    EXPECT_EQ(moves[0].change["coins"], 1);
+    EXPECT_EQ(moves[1].change["coins"], 3);
+    EXPECT_TRUE(moves[1].isDone);
+}
+
 TEST(Proof, AGameEndedAtAnyMomentLosesNothingAndPaysNothingTwice)
 {
     const int levels = shortOrLong(60, 540);

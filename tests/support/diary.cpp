@@ -24,6 +24,13 @@ Diary::Diary(const QString& path, quint32 seed)
 {
     if (m_file < 0)
         throw std::runtime_error("The diary cannot be opened");
+    // A kill can cut a line short in the middle of its write. Its part stays alone on its line, which `read`
+    // passes over, and does not take the first line of this process with it.
+    if (const QByteArray before = Files::read(path).value_or("");
+        !before.isEmpty() && !before.endsWith('\n')) {
+        if (::write(m_file, "\n", 1) != 1)
+            throw std::runtime_error("The diary cannot be written");
+    }
 }
 
 Diary::~Diary()
