@@ -1,4 +1,7 @@
 #include "core/progress/game_data_controller.h"
+#include "gameplay/level/board.h"
+#include "gameplay/level/level_manager.h"
+#include "platform/preferences.h"
 #include "support/game_driver.h"
 
 using testing::IsSupersetOf;
@@ -174,6 +177,81 @@ TEST_F(Hints, OneThatCompletesTheLastWordEndsTheLevelOnceAndKeepsTheBackKeyOff)
     EXPECT_EQ(game.screen(), Screens::LevelFinishPanel);
     EXPECT_EQ(progress().highestPuzzleIndex(), 13);
     EXPECT_EQ(game.coins(), 0);
+}
+
+TEST_F(Hints, SevenLettersThatSolveTheLevelSaveItsEndWithThemAndAGameKilledAnyMomentAfterOpensTheNext)
+{
+    // The last level of the city. The bonus word MAL shares its M with ELMA.
+    Puzzle last = FixtureLevels::plain();
+    last.columnCount = 6;
+    last.PuzzleWords.append({2, 3, "MAL", true, true});
+    game.levels[53] = FixtureLevels::placedAt(53, last);
+    const QString city = game.levels[53].puzzleUpperLevel;
+
+    for (const Seconds killedAfter : {Seconds(0), Seconds(0.05), Seconds(0.67), Seconds(1.5), Seconds(4)}) {
+        SCOPED_TRACE(QString("killed %1 s after").arg(killedAfter.count()).toStdString());
+        game.playAt({.level = 53, .coins = 300, .score = 1000, .preferences = noFreeUses});
+        for (const char* word : {"KEL", "KALEM", "ELMA"})
+            game.swipe(word);
+        game.advance(2s);
+        ASSERT_EQ(game.text("shop"), "300");
+        const QList<GridCellController*> bonusCells =
+            levelManager().board->cellsOf(levelManager().level->PuzzleWords.last());
+        ASSERT_EQ(std::ranges::count_if(bonusCells, [](auto* cell) { return cell->coin != nullptr; }), 3);
+        ASSERT_TRUE(bonusCells.first()->isLetterShown());
+        game.tap("multiHint");
+        game.advance(killedAfter);
+        game.step();
+        game.kill();
+
+        game.start();
+        game.settle();
+        EXPECT_EQ(progress().highestPuzzleIndex(), 54);
+        EXPECT_EQ(progress().currentPuzzleIndex(), 54);
+        EXPECT_EQ(progress().score(), 1000 + 16);
+        // Less the hint, with the coin of M, which a word has shown, but none for the letters that the hint
+        // has opened; the extra word's coin and the section's reward.
+        EXPECT_EQ(game.coins(), 300 - 200 + 1 + 1 + 20);
+        EXPECT_EQ(preferences().getInt("DT_FinishedLevel"), 1);
+        EXPECT_EQ(preferences().getString("Stamped-" + city), "10.03.2026");
+        EXPECT_EQ(preferences().getInt("FreeMultiHintCount"), 0);
+        game.tap("play");
+        game.advance(1s);
+        EXPECT_EQ(game.text("levelName"), game.levels[54].puzzleName);
+        EXPECT_EQ(game.shownLetters(), 0);
+        EXPECT_EQ(game.coins(), 122);
+        game.quit();
+    }
+}
+
+TEST_F(Hints, SevenLettersThatSolveTheLevelAppearOneByOneBeforeItsEnd)
+{
+    game.playAt({.level = 45, .coins = 0});
+    game.swipe("KALEM");
+    game.advance(2s);
+    game.tap("multiHint");
+    game.step();
+    EXPECT_EQ(progress().highestPuzzleIndex(), 46) << "paid in the frame of the draw";
+    const auto frames = [&](const std::function<bool()>& until) {
+        int count = 0;
+        for (; !until() && count < 600; ++count)
+            game.step();
+        return count;
+    };
+    QList<int> letterFrames;
+    for (int letters = 6; letters <= 11; ++letters)
+        letterFrames.append(frames([&] { return game.shownLetters() >= letters; }));
+    // 0.18 s apart.
+    for (const int gap : letterFrames.mid(1))
+        EXPECT_NEAR(gap, 11, 1);
+    EXPECT_EQ(game.screen(), Screens::Gameplayscreen);
+    game.pressBack();
+    EXPECT_EQ(game.screen(), Screens::Gameplayscreen) << "the back key waits for the end";
+    EXPECT_GT(frames([&] { return game.screen() == Screens::LevelFinishPanel; }), 10);
+    game.settle();
+    EXPECT_TRUE(game.isShown("finishPanel/next"));
+    EXPECT_EQ(game.text("multiHint"), "x1");
+    EXPECT_EQ(game.text("finishPanel/score"), QString::number(13));
 }
 
 TEST_F(Hints, TheBulbPulsesForAPlayerWhoIsStuckAndCanPay)

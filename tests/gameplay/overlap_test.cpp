@@ -42,12 +42,15 @@ TEST_F(Overlaps, ARegularLevelsDictionaryButtonDoesNotShowOnAResumedDailyPuzzle)
 
 TEST_F(Overlaps, ClosingANoticeOverAFinishedLevelOpensNoWayPastItsReward)
 {
+    // EL stands in the squares of ELMA, whose letters complete it as they land.
+    game.levels[44].PuzzleWords.append({0, 3, "EL", false});
     game.playAt({.level = 44, .preferences = {{"isFirstTimeExtraWord", 0}}});
     game.swipe("KALEM");
     game.swipe("KALE");
     game.advance(2s);
-    game.tap("multiHint");
+    game.swipe("ELMA");
     game.swipe("KEL");
+    ASSERT_TRUE(game.isShown("extraWordInform"));
     game.settle();
     game.tap("extraWordInform/ok");
     game.advance(1s);

@@ -1,5 +1,6 @@
 #include "core/progress/puzzle_record.h"
 #include "core/storage/masked_preferences.h"
+#include "gameplay/hints/hint_reveal.h"
 #include "gameplay/level/level_manager.h"
 #include "monetisation/shop/ads_controller.h"
 #include "platform/preferences.h"
@@ -352,6 +353,37 @@ TEST_F(DailyPuzzle, AGameKilledAtTheLastWordKeepsTheDayItsStarsAndItsGift)
     EXPECT_EQ(game.coins(), 225);
     openPuzzle();
     EXPECT_EQ(game.text("monthBar/total"), "6");
+}
+
+TEST_F(DailyPuzzle, SevenLettersThatSolveItSaveTheDayWithThemAndTakeTheStampTheyUncover)
+{
+    game.startAt({.level = 40});
+    openPuzzle();
+    // One short of the second star, which the stamp that the hint takes would bring.
+    catchStamps(game, 5);
+    const auto hiddenCells = [] {
+        const auto cells = levelManager().hintReveal->FindAllAvailableCellForPickUpBooster();
+        return QSet(cells.begin(), cells.end()).size();
+    };
+    while (hiddenCells() > 7)
+        game.swipe(missingWord(game, false).isEmpty() ? missingWord(game, true) : missingWord(game, false));
+    game.advance(2s);
+    ASSERT_NE(stampCell(game), nullptr);
+    game.tap("multiHint");
+    game.advance(0.05s);
+    game.step();
+    game.kill();
+
+    game.start();
+    game.settle();
+    EXPECT_EQ(saved("DailyPuzzlePlayedDays"), ",10");
+    EXPECT_EQ(saved("DailyPuzzleGainedStars"), ",1");
+    EXPECT_EQ(MaskedPreferences::getInt("TotalGainedStar"), 1);
+    EXPECT_EQ(preferences().getInt("DT_FinishedDailyPuzzle"), 1);
+    EXPECT_EQ(preferences().getInt("FreeMultiHintCount"), 1);
+    EXPECT_TRUE(game.isShown("dailyPuzzle/FinishedIcon"));
+    openPuzzle();
+    EXPECT_EQ(game.text("monthBar/total"), "1");
 }
 
 TEST_F(DailyPuzzle, MidnightBringsANewPuzzleAfterTwoWaitsAndItsStarsFlyAgain)

@@ -38,6 +38,8 @@ struct Owned {
     QStringList dailyExtraWords;
     QStringList stampedCities;
     int giftDay = -1;
+    int freeMultiHints = 2;
+    int levelsEndedByHint = 0;
     int month = 1;
     int monthStars = 0;
     QMap<int, int> timesSolved;
@@ -57,6 +59,8 @@ struct Owned {
         // The bar of the month's stars stops growing once it is full.
         if (monthStars < fullMonthStars)
             monthStars += change["stars"].toInt();
+        freeMultiHints += change["freeMultiHints"].toInt();
+        levelsEndedByHint += change["endedByHint"].toBool();
         levelTask = std::min(levelTask + change["levelTask"].toInt(), 10);
         dailyPuzzleTask = std::min(dailyPuzzleTask + change["dailyTask"].toInt(), 1);
         if (change.contains("extraWord")) {
@@ -122,6 +126,7 @@ QStringList differences(const Store& store, const Owned& owned, const QStringLis
     compare("the highest level", store.number("HighestPuzzleIndexNew"), owned.levels);
     compare("the current level", store.number("CurrentPuzzleIndexNew"), owned.levels);
     compare("the level task", store.plain("DT_FinishedLevel"), owned.levelTask);
+    compare("the free seven-letter hints", store.plain("FreeMultiHintCount", 2), owned.freeMultiHints);
     compare("the extra word task", store.plain("DT_FoundExtraWord"), owned.extraWordTask);
     compare("the daily puzzle task", store.plain("DT_FinishedDailyPuzzle"), owned.dailyPuzzleTask);
     if (owned.taskDay >= 0)
@@ -149,6 +154,31 @@ bool isDeliveredAgain(const QDir& folder, const QJsonObject& change)
     const QJsonObject store =
         QJsonDocument::fromJson(Files::read(folder.filePath("sandbox/store.json")).value_or("")).object();
     return change.contains("purchase") && !store["unconfirmed"].toObject().isEmpty();
+}
+
+TEST(Proof, TheDiaryKeepsTheFirstMoveOfAProcessAfterALineThatAKillHasCutShort)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("diary.jsonl");
+    {
+        Diary diary(path, 1);
+        diary.begin({{"coins", 1}}, {});
+        diary.done(Diary::Kind::Word);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(R"({"begin":{"coins":2},"bo)");
+    file.close();
+    {
+        Diary diary(path, 2);
+        diary.begin({{"coins", 3}}, {});
+        diary.done(Diary::Kind::Word);
+    }
+    const QList<Diary::Move> moves = Diary::read(path);
+    ASSERT_EQ(moves.size(), 2);
+    EXPECT_EQ(moves[0].change["coins"], 1);
+    EXPECT_EQ(moves[1].change["coins"], 3);
+    EXPECT_TRUE(moves[1].isDone);
 }
 
 TEST(Proof, AGameEndedAtAnyMomentLosesNothingAndPaysNothingTwice)
@@ -224,6 +254,8 @@ TEST(Proof, AGameEndedAtAnyMomentLosesNothingAndPaysNothingTwice)
     for (int level = 0; level < levels; ++level)
         EXPECT_EQ(owned.timesSolved.value(level), 1) << "level " << level + 1;
     EXPECT_GE(kills, shortOrLong(10, 100));
-    std::printf("%d kills, %lld moves, %d coins\n", kills, qsizetype(movesRead), owned.coins);
+    EXPECT_GE(owned.levelsEndedByHint, shortOrLong(3, 30));
+    std::printf("%d kills, %lld moves, %d coins, %d levels ended by the seven-letter hint\n", kills,
+                qsizetype(movesRead), owned.coins, owned.levelsEndedByHint);
 }
 } // namespace

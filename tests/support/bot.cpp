@@ -21,6 +21,10 @@ constexpr int extraWordPeriod = 3;
 constexpr int restartPeriod = 25;
 constexpr std::pair<Ledger::Hint, int> hintPeriods[] = {
     {Ledger::MultiHint, 41}, {Ledger::PickUpHint, 13}, {Ledger::RandomHint, 7}};
+/// Once the seven-letter hint is unlocked, it ends one level in so many, when it can open all that is left.
+constexpr int hintFinishPeriod = 3;
+constexpr int multiHintUnlockIndex = 36;
+constexpr int multiHintLetters = 7;
 
 bool spells(QString letters, const QString& word)
 {
@@ -178,6 +182,10 @@ void Bot::playLevel()
         if (std::ranges::all_of(word.cells(),
                                 [&](GridPosition place) { return coveredCells().contains(place); }))
             continue;
+        if (endsWithHint(level)) {
+            finishWithHint(level);
+            return;
+        }
         swipeWord(level, word, false, 0);
         m_game.advance(pauseAfterWord);
     }
@@ -217,19 +225,7 @@ void Bot::swipeWord(const Puzzle& level, const PuzzleWord& word, bool isDaily, i
         m_extraWords.clear();
         kind = Diary::Kind::Level;
     } else if (isLast) {
-        const bool endsSection = (m_solved + 1) % puzzlesPerSection == 0;
-        const int reward = endsSection ? Ledger::sectionReward : 0;
-        const int scoreBefore = m_ledger.score();
-        m_ledger.finishLevel(level);
-        change = {{"coins", bonusCoins + int(m_extraWords.size()) + reward},
-                  {"score", m_ledger.score() - scoreBefore},
-                  {"solved", m_solved},
-                  {"levelTask", 1}};
-        if ((m_solved + 1) % puzzlesPerCity == 0)
-            change["stamp"] = level.puzzleUpperLevel;
-        m_ledger.collect(reward);
-        ++m_solved;
-        m_extraWords.clear();
+        change = finishLevel(level, bonusCoins);
         kind = Diary::Kind::Level;
     }
     const int coinsBefore = m_game.coins();
@@ -237,6 +233,80 @@ void Bot::swipeWord(const Puzzle& level, const PuzzleWord& word, bool isDaily, i
     move(
         change, kind, [&] { m_hands.swipe(word.word); },
         [&] { return isLast ? m_game.screen() == end : m_game.coins() >= coinsBefore + bonusCoins; });
+}
+
+QJsonObject Bot::finishLevel(const Puzzle& level, int coins)
+{
+    const bool endsSection = (m_solved + 1) % puzzlesPerSection == 0;
+    const int reward = endsSection ? Ledger::sectionReward : 0;
+    const int scoreBefore = m_ledger.score();
+    m_ledger.finishLevel(level);
+    QJsonObject change = {{"coins", coins + int(m_extraWords.size()) + reward},
+                          {"score", m_ledger.score() - scoreBefore},
+                          {"solved", m_solved},
+                          {"levelTask", 1}};
+    if ((m_solved + 1) % puzzlesPerCity == 0)
+        change["stamp"] = level.puzzleUpperLevel;
+    m_ledger.collect(reward);
+    ++m_solved;
+    m_extraWords.clear();
+    return change;
+}
+
+bool Bot::endsWithHint(const Puzzle& level)
+{
+    if (m_solved <= multiHintUnlockIndex || m_solved % hintFinishPeriod != 1 ||
+        !m_ledger.affords(Ledger::MultiHint))
+        return false;
+    const QList<GridPosition> covered = coveredCells();
+    QList<GridPosition> open;
+    for (const PuzzleWord& word : level.PuzzleWords) {
+        for (const GridPosition place : word.cells()) {
+            if (!covered.contains(place) && !open.contains(place))
+                open.append(place);
+        }
+    }
+    return !open.isEmpty() && open.size() <= multiHintLetters;
+}
+
+void Bot::finishWithHint(const Puzzle& level)
+{
+    // Once the letters on their way have landed, the hint opens all that is hidden, and what it brings is
+    // known beforehand.
+    m_game.advance(landingTime);
+    const QList<GridPosition> hidden = hiddenCells(level.PuzzleWords);
+    if (hidden.isEmpty() || hidden.size() > multiHintLetters)
+        m_hands.giveUp(QString("%1 letters are hidden for the last hint").arg(hidden.size()));
+
+    // A bonus word pays the coins of its cells that are shown; those of the cells that the hint opens are
+    // lost.
+    const QQuickItem& board = m_game.item("board");
+    QList<GridPosition> paid;
+    for (const PuzzleWord& bonus : level.PuzzleWords) {
+        if (!bonus.isBonusWord || hiddenCells({bonus}).isEmpty())
+            continue;
+        for (const GridPosition place : bonus.cells()) {
+            const GridCellController* cell = cellAt(board, place);
+            if (!hidden.contains(place) && cell && cell->coin && !cell->earnedCoin && !paid.contains(place))
+                paid.append(place);
+        }
+    }
+    m_ledger.findBonusCells(int(paid.size()));
+    const int coinsBefore = m_ledger.coins();
+    m_ledger.useHint(Ledger::MultiHint);
+    const int price = coinsBefore - m_ledger.coins();
+    QJsonObject change = finishLevel(level, int(paid.size()) - price);
+    if (price == 0)
+        change["freeMultiHints"] = -1;
+    change["endedByHint"] = true;
+
+    const int lettersBefore = m_game.shownLetters();
+    move(
+        change, Diary::Kind::LevelByHint, [&] { m_hands.tap("multiHint"); },
+        [&] { return m_game.shownLetters() > lettersBefore; });
+    m_game.advance(landingTime);
+    if (const int opened = m_game.shownLetters() - lettersBefore; opened != hidden.size())
+        m_hands.giveUp(QString("the last hint has opened %1 letters, not %2").arg(opened).arg(hidden.size()));
 }
 
 QList<GridPosition> Bot::coveredCells()

@@ -56,6 +56,11 @@ private:
               const std::function<bool()>& isTaken = {});
     /// Swipes a word of the level, knowing what it brings.
     void swipeWord(const Puzzle& level, const PuzzleWord& word, bool isDaily, int stamps);
+    /// What the end of a regular level brings, with so many coins of its own: the ledger takes it.
+    QJsonObject finishLevel(const Puzzle& level, int coins);
+    /// Whether the seven-letter hint is to open all that the level has left.
+    bool endsWithHint(const Puzzle& level);
+    void finishWithHint(const Puzzle& level);
     /// The coins that lie on the bonus words that are completed.
     int coinsCompletedBy(const Puzzle& level, const std::function<bool(const PuzzleWord&)>& isCompleted);
     /// The cells whose letters are shown, or on their way.

@@ -12,6 +12,9 @@ namespace {
 /// After a move, the hand falls within so many frames: the longest sequence that follows a move, the level's
 /// end, takes about five seconds.
 constexpr int longestWait = 7 * 60;
+/// After the seven-letter hint that ends a level, within the time that its letters take to appear and its
+/// words to fill; the level's end that follows is the same as after a last word.
+constexpr int revealWait = 150;
 /// And then at a moment within a frame or two, or within a save.
 constexpr int longestDelayMicroseconds = 30'000;
 } // namespace
@@ -21,6 +24,13 @@ Diary::Diary(const QString& path, quint32 seed)
 {
     if (m_file < 0)
         throw std::runtime_error("The diary cannot be opened");
+    // A kill can cut a line short in the middle of its write. Its part stays alone on its line, which `read`
+    // passes over, and does not take the first line of this process with it.
+    if (const QByteArray before = Files::read(path).value_or("");
+        !before.isEmpty() && !before.endsWith('\n')) {
+        if (::write(m_file, "\n", 1) != 1)
+            throw std::runtime_error("The diary cannot be written");
+    }
 }
 
 Diary::~Diary()
@@ -38,7 +48,7 @@ void Diary::done(Kind kind)
 {
     write({{"done", true}});
     if (!m_isHeld && m_framesToKill < 0 && !m_killer.joinable() && m_random.bounded(int(kind)) == 0)
-        m_framesToKill = m_random.bounded(longestWait);
+        m_framesToKill = m_random.bounded(kind == Kind::LevelByHint ? revealWait : longestWait);
 }
 
 void Diary::step()

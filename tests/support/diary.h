@@ -17,7 +17,7 @@
 class Diary {
 public:
     /// How often the hand is raised after a move of this kind: once in so many.
-    enum class Kind { Word = 12, Level = 2, Reward = 2, Day = 2 };
+    enum class Kind { Word = 12, Level = 2, Reward = 2, Day = 2, LevelByHint = 1 };
 
     Diary(const QString& path, quint32 seed);
     ~Diary();

@@ -24,13 +24,17 @@ void sendEvents(const QString& click, const QString& total, const QString& perLe
     LevelManager::sendLevelEvent(perLevel);
 }
 
+void praise(int word)
+{
+    levelManager().runInLevel(levelManager().effects->DecideCelebrate(word));
+}
+
 /// Marks a completed word found and praises it. False when something else has found it first.
 bool findAndPraise(int word)
 {
-    LevelManager& manager = levelManager();
-    if (!manager.wordCheck->markFound(word))
+    if (!levelManager().wordCheck->markFound(word))
         return false;
-    manager.runInLevel(manager.effects->DecideCelebrate(word));
+    praise(word);
     return true;
 }
 
@@ -53,8 +57,10 @@ QList<GridCellController*> HintReveal::FindAllAvailableCellForPickUpBooster() co
             hidden += levelManager().board->cellsOf(word);
     }
     // Nor those that a multi-letter hint has bought and is still to show.
-    hidden.removeIf(
-        [this](GridCellController* cell) { return cell->isLetterShown() || m_toShow.contains(cell); });
+    hidden.removeIf([this](GridCellController* cell) {
+        return cell->isLetterShown() ||
+               std::ranges::find(m_toShow, cell, &BoughtLetter::cell) != m_toShow.end();
+    });
     return hidden;
 }
 
@@ -72,6 +78,16 @@ void HintReveal::record(const QList<GridCellController*>& cells, HintController&
     }
     levelManager().saveProgress();
     hint.noteRevealed();
+}
+
+QList<int> HintReveal::findWordsCompletedBy(const QList<GridCellController*>& bought)
+{
+    WordCheck& check = *levelManager().wordCheck;
+    QList<int> completed = check.CheckCompletedWordAfterHint(bought);
+    completed.removeIf([&check](int word) { return !check.markFound(word); });
+    if (check.CheckGameOver())
+        levelManager().payForLevel();
+    return completed;
 }
 
 bool HintReveal::show(GridCellController* cell)
@@ -111,32 +127,52 @@ Routine HintReveal::PopulateMultiHint()
     hint.button->setEnabled(false);
     co_await nextFrame();
 
-    // The letters are the player's at once, saved together with their price; then they appear one by one.
+    // The letters are the player's at once, saved together with their price and with all that they bring:
+    // the words that they complete and, when those solve the level, its end. Then they appear one by one.
     QList<GridCellController*> candidates = withoutRepeats(FindAllAvailableCellForPickUpBooster());
     QList<GridCellController*> drawn;
     while (drawn.size() < MultiHintController::OpenCellCount && !candidates.isEmpty())
         drawn.append(candidates.takeAt(Random::indexIn(candidates)));
     if (!drawn.isEmpty())
         record(drawn, hint);
-    m_toShow = drawn;
-    const auto shown = qScopeGuard([this] { m_toShow.clear(); });
+    const auto shown = qScopeGuard([this] {
+        for (BoughtLetter& letter : m_toShow) {
+            removeFromCell(letter.coin);
+            removeFromCell(letter.stamp);
+        }
+        m_toShow.clear();
+    });
+    // What `show` would take off the cells is the hint's from now on, so that the words found here pay no
+    // coin and catch no stamp for them.
+    for (GridCellController* cell : std::as_const(drawn)) {
+        const bool keepsStamp = levelManager().board->isInFoundWord(cell);
+        m_toShow.append({cell, cell->earnedCoin ? nullptr : std::exchange(cell->coin, nullptr),
+                         keepsStamp ? nullptr : std::exchange(cell->plane, nullptr)});
+    }
+    const QList<int> bought = findWordsCompletedBy(drawn);
 
     bool tookStamp = false;
-    for (GridCellController* cell : drawn) {
-        m_toShow.removeOne(cell);
+    for (GridCellController* cell : std::as_const(drawn)) {
+        BoughtLetter letter = m_toShow.takeFirst();
+        removeFromCell(letter.coin);
+        tookStamp |= removeFromCell(letter.stamp);
         // A swipe may have shown it meanwhile.
         if (!cell->isLetterShown())
             tookStamp |= show(cell);
         co_await wait(0.18s);
     }
 
-    const QList<int> completed = check.CheckCompletedWordAfterHint();
-    for (const int word : completed) {
-        if (!findAndPraise(word))
+    // And those that swipes have completed with them meanwhile.
+    QList<int> completed = bought + check.CheckCompletedWordAfterHint();
+    std::ranges::sort(completed);
+    for (const int word : std::as_const(completed)) {
+        if (bought.contains(word))
+            praise(word);
+        else if (!findAndPraise(word))
             continue;
         co_await check.PopulateWordInPuzzleAfterHint(word);
-        check.endLevelIfSolved();
     }
+    check.endLevelIfSolved();
     co_await hint.setCurrentCreditForMultiHint();
     if (tookStamp)
         dailyStamps().SetNextPlane();

@@ -44,12 +44,12 @@ void offer(ButtonNode* button, int coins, Ease ease)
     tween::scale(button, 1, popDuration).ease(ease).onComplete([button] { button->setEnabled(true); });
 }
 
-void endDailyPuzzle()
+void payForDailyPuzzle()
 {
     levelManager().levelEnd->earnExtraWordCoins();
     RemoteConfigController::SendFirebaseData("ce_daily_puzzle_finish");
     RemoteConfigController::SendFirebaseData("c_dailypuzzle_solved");
-    levelManager().runInLevel(dailyPuzzle().resultPanel->OpenDailyGiftFinishPanelAfterFinish());
+    dailyPuzzle().resultPanel->recordSolvedDay();
     dailyPuzzle().SetDailyPuzzleState(DailyPuzzleState::Solved);
     dailyTasks().IncreaseDailyPuzzle();
     // Last, since it saves: the stars and the solved day reach the disk together.
@@ -57,21 +57,19 @@ void endDailyPuzzle()
 }
 } // namespace
 
-void LevelEnd::GameOver()
+void LevelEnd::payForLevel()
 {
-    levelManager().buttons->DisableGamePlayButtons(false);
     if (levelManager().puzzleType == PuzzleType::DailyPuzzle)
-        endDailyPuzzle();
+        payForDailyPuzzle();
     if (levelManager().puzzleType != PuzzleType::RegularPuzzle)
         return;
     const int levelNumber = progress().currentPuzzleIndex() + 1;
     platform().engineServices->levelComplete(levelNumber);
-    payForLevel();
+    payForRegularLevel();
     SendAdjustEvent(levelNumber);
-    levelManager().runInLevel(OpenFinishLevel());
 }
 
-void LevelEnd::payForLevel()
+void LevelEnd::payForRegularLevel()
 {
     // All that the level brings is the player's from its last word on. It is saved together at the end of
     // this frame, so that the disk never holds a part of it; the finish panel only shows it.
@@ -91,6 +89,15 @@ void LevelEnd::payForLevel()
         passport().stampCompletedCity(level().puzzleUpperLevel);
     progress().ResetPuzzleState();
     progress().IncreaseCurrentPuzzleIndex();
+}
+
+void LevelEnd::GameOver()
+{
+    levelManager().buttons->DisableGamePlayButtons(false);
+    if (levelManager().puzzleType == PuzzleType::DailyPuzzle)
+        levelManager().runInLevel(dailyPuzzle().resultPanel->OpenDailyGiftFinishPanelAfterFinish());
+    else if (levelManager().puzzleType == PuzzleType::RegularPuzzle)
+        levelManager().runInLevel(OpenFinishLevel());
 }
 
 void LevelEnd::earnExtraWordCoins()

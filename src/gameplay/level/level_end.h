@@ -24,7 +24,9 @@ class LevelEnd : public GameComponent {
     SCENE_REF(ButtonNode, cityFinishWatch2XButton, cityFinishWatch2XButton)
 
 public:
-    /// Called by `LevelManager::GameOver`, once a level.
+    /// Called by `LevelManager`, once a level: all that the level brings is the player's from here on.
+    void payForLevel();
+    /// Called by `LevelManager::GameOver`, once a level and after `payForLevel`: shows the end.
     void GameOver();
     void CloseFinishLevel();
 
@@ -53,7 +55,7 @@ private:
         CoinsInFlight::Ticket sectionReward{};
     };
 
-    void payForLevel();
+    void payForRegularLevel();
     Routine OpenFinishLevel();
     void showFinishPanel();
     Routine UpdateScore();

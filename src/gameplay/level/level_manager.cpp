@@ -169,11 +169,22 @@ void LevelManager::LookUpWordInPuzzle(const QString& collected)
         wordCheck->LookUpWordInPuzzle(collected);
 }
 
-void LevelManager::GameOver()
+void LevelManager::payForLevel()
 {
     if (m_phase != Phase::Playing)
         return;
-    m_phase = Phase::Ending;
+    m_phase = Phase::Solved;
+    co.stop();
+    // Nothing may take the player away before the end has been shown.
+    buttons->DisableGamePlayButtons(false);
+    levelEnd->payForLevel();
+}
+
+void LevelManager::GameOver()
+{
+    if (m_phase != Phase::Playing && m_phase != Phase::Solved)
+        return;
+    const bool isPaid = std::exchange(m_phase, Phase::Ending) == Phase::Solved;
     co.stop();
     TutorialController::remove();
     for (HintController* hint : HintController::all())
@@ -181,6 +192,8 @@ void LevelManager::GameOver()
     buttons->closeExtraWordsPanelAtOnce();
     // A hint can solve the level behind the task panel.
     dailyTasks().CloseDailyTaskPanel();
+    if (!isPaid)
+        levelEnd->payForLevel();
     levelEnd->GameOver();
 }
 

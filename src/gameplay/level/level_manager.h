@@ -64,13 +64,16 @@ public:
     void LookUpWordInPuzzle(const QString& collected);
     /// Ends the level; only the first call does anything.
     void GameOver();
+    /// Ends the level and pays for it at once, for a hint whose letters have solved it and are still to
+    /// appear. Its `GameOver` then only shows the end.
+    void payForLevel();
     /// Writes the in-progress record, unless the level has ended.
     void saveProgress() const;
 
     /// Whether swipes and hints are taken.
     bool isPlayable() const;
     /// Solved, and still on the screen.
-    bool isEnding() const { return m_phase == Phase::Ending; }
+    bool isEnding() const { return m_phase == Phase::Solved || m_phase == Phase::Ending; }
 
     /// For the welcome screen: the picture of the level that `InitializeLevel` would open.
     void showBackgroundOfNextLevel();
@@ -90,7 +93,8 @@ public:
     RoutineHandle co;
 
 private:
-    enum class Phase { Away, Playing, Ending };
+    /// A level that a hint solves is paid for at once, and shown to end once its letters have appeared.
+    enum class Phase { Away, Playing, Solved, Ending };
 
     void Next();
     /// Restores the record of `puzzleType`, and tells whether there was one.

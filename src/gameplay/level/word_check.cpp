@@ -87,11 +87,14 @@ bool WordCheck::CheckGameOver() const
     return areAllWordsFound(*levelManager().level);
 }
 
-QList<int> WordCheck::CheckCompletedWordAfterHint() const
+QList<int> WordCheck::CheckCompletedWordAfterHint(const QList<GridCellController*>& bought) const
 {
+    const auto isShown = [&](GridCellController* cell) {
+        return cell->isLetterShown() || bought.contains(cell);
+    };
     QList<int> completed;
     for (int word = 0; word < words().size(); ++word) {
-        if (!words()[word].isFound && std::ranges::all_of(cellsOf(word), &GridCellController::isLetterShown))
+        if (!words()[word].isFound && std::ranges::all_of(cellsOf(word), isShown))
             completed.append(word);
     }
     return completed;

@@ -16,8 +16,8 @@ public:
     void LookUpWordInPuzzle(const QString& collected);
 
     bool CheckGameOver() const;
-    /// The words not yet found whose cells all show their letters.
-    QList<int> CheckCompletedWordAfterHint() const;
+    /// The words not yet found whose cells all show their letters, counting those of `bought` as shown.
+    QList<int> CheckCompletedWordAfterHint(const QList<GridCellController*>& bought = {}) const;
 
     /// Marks a word found and saves. False when something else has found it first.
     bool markFound(int wordIndex);

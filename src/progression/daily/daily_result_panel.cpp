@@ -50,9 +50,14 @@ QString collectText(int coins)
 }
 } // namespace
 
+void DailyResultPanel::recordSolvedDay()
+{
+    m_solvedDay = MonthRecord::addDay(today().day(), dailyStamps().gainedStar());
+}
+
 Routine DailyResultPanel::OpenDailyGiftFinishPanelAfterFinish()
 {
-    const DayResult result = MonthRecord::addDay(today().day(), dailyStamps().gainedStar());
+    const DayResult result = m_solvedDay;
     setHasCloseButton(false);
     Continue->hide();
     PlayDailyGift->hide();

@@ -33,7 +33,9 @@ public:
     /// Not after a solve, when the only way out is `ContinueClick`.
     VIEW_STATE(bool, hasCloseButton, setHasCloseButton, false)
 
-    /// Records the day that has just been solved at once, then clears the board and plays out the result.
+    /// Records the day that has just been solved, with its stars, at its last word.
+    void recordSolvedDay();
+    /// Then clears the board and plays out the result.
     Routine OpenDailyGiftFinishPanelAfterFinish();
     /// From the welcome screen.
     void OpenDailyGiftFinishPanel();
@@ -71,4 +73,5 @@ private:
     void OpenComeBackPanel();
 
     bool m_isGiftOnOffer = false;
+    DayResult m_solvedDay;
 };
