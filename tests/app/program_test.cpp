@@ -72,6 +72,30 @@ TEST_F(Program, KeepsASecondGameOutOfItsDataFolder)
     EXPECT_EQ(first.exitCode(), 0);
 }
 
+TEST_F(Program, StartsOverALockThatAGameEndedBeforeItCouldSayWhoseItIs)
+{
+    ASSERT_TRUE(data.mkpath("."));
+    const QString lock = data.filePath("game.lock");
+    for (const QByteArray& content : {QByteArray(), QByteArray("\n\n")}) {
+        Files::write(lock, content);
+        // A lock that is being written this moment keeps the folder.
+        expectRefusal(with(), "another game is using the data folder");
+
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        file.close();
+        const int starts = sent("level_start");
+        RealProgram program(with(), RealProgram::offscreen());
+        ASSERT_TRUE(repeatUntil([&] { return sent("level_start") > starts; }))
+            << program.output().toStdString();
+        EXPECT_THAT(program.output().toStdString(), HasSubstr("A lock that names no game is removed"));
+        program.signal(SIGINT);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+}
+
 /// Where things stand on the screen, from a rehearsal of the first two levels.
 struct Choreography {
     Choreography()
