@@ -24,7 +24,7 @@ DataFolderLock::DataFolderLock(const QDir& folder) : m_lock(folder.filePath("gam
     QString host;
     QString name;
     if (m_lock.error() == QLockFile::LockFailedError && !m_lock.getLockInfo(&holder, &host, &name) &&
-        QFileInfo(folder.filePath("game.lock")).lastModified().secsTo(QDateTime::currentDateTime()) >
+        QFileInfo(m_lock.fileName()).lastModified().secsTo(QDateTime::currentDateTime()) >
             secondsToWriteALock) {
         Log::warning("A lock that names no game is removed from " + folder.path());
         if (m_lock.removeStaleLockFile() && m_lock.tryLock(0))
